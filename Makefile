@@ -1,0 +1,34 @@
+# Quick start: `make run` opens the window on the bundled sample catalogue, `make test` runs every test.
+# Each target first installs whatever is missing from Debian's packages, then configures and builds.
+.PHONY: deps configure build run test test-sanitize bench fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset dev >/dev/null
+
+build: configure
+	@cmake --build --preset dev
+
+run: build
+	@./build/dev/app/vantorel
+
+test: build
+	@ctest --preset dev
+
+test-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	@ctest --preset sanitize
+
+bench: build
+	@bash bench/run.sh build/dev
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash fuzz/run.sh build/fuzz
+
+clean:
+	@rm -rf build

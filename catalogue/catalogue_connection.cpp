@@ -1,0 +1,77 @@
+#include "catalogue/catalogue_connection.h"
+
+#include "catalogue/sql_text.h"
+
+namespace vantorel {
+
+namespace {
+
+void appendRow(const Statement& statement, std::vector<CatalogueRow>& out)
+{
+    auto& row = out.emplace_back();
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+        row[column] = statement.text(static_cast<int>(column));
+}
+
+std::optional<std::int64_t> singleInteger(sqlite3* db, const char* sql)
+{
+    Statement statement(db, sql);
+    if (!statement.ok() || statement.step() != SQLITE_ROW)
+        return std::nullopt;
+    return statement.int64(0);
+}
+
+}  // namespace
+
+CatalogueConnection::CatalogueConnection(SqliteDb db)
+    : db_(std::move(db)),
+      byRange_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid BETWEEN ?1 AND ?2"),
+      byRowid_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid = ?1")
+{
+}
+
+bool CatalogueConnection::fetchRange(std::int64_t first, std::int64_t last, std::vector<CatalogueRow>& out)
+{
+    if (!byRange_.ok())
+        return false;
+    byRange_.reset();
+    byRange_.bindInt64(1, first);
+    byRange_.bindInt64(2, last);
+    int rc = SQLITE_ROW;
+    while ((rc = byRange_.step()) == SQLITE_ROW)
+        appendRow(byRange_, out);
+    byRange_.reset();
+    return rc == SQLITE_DONE;
+}
+
+bool CatalogueConnection::fetchRow(std::int64_t rowid, std::vector<CatalogueRow>& out)
+{
+    if (!byRowid_.ok())
+        return false;
+    byRowid_.reset();
+    byRowid_.bindInt64(1, rowid);
+    const int rc = byRowid_.step();
+    if (rc == SQLITE_ROW)
+        appendRow(byRowid_, out);
+    else
+        out.emplace_back();
+    byRowid_.reset();
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+std::optional<FullListExtent> CatalogueConnection::fullListExtent()
+{
+    if (fullList_)
+        return fullList_;
+    // count(*) walks the smallest index only; min and max are single lookups.
+    const auto count = singleInteger(db(), "SELECT count(*) FROM bearing");
+    const auto first = singleInteger(db(), "SELECT min(rowid) FROM bearing");
+    const auto last = singleInteger(db(), "SELECT max(rowid) FROM bearing");
+    if (!count || !first || !last)
+        return std::nullopt;
+    FullListExtent extent{static_cast<std::size_t>(*count), *first, *count == 0 || *last - *first + 1 == *count};
+    fullList_ = extent;
+    return extent;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "catalogue/catalogue_row.h"
+#include "common/result.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+// Receives each data row; an error stops the reading and is returned as it is.
+using RowSink = std::function<Result<Done>(const CatalogueRow&)>;
+// Told how far the reading has got, in bytes of the input.
+using CsvProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
+
+// Reads a catalogue in UTF-8 CSV (RFC 4180 quoting, an optional byte-order mark). The header row must
+// name the nine columns in catalogue order; further columns are allowed and ignored. Every row must
+// have as many fields as the header. Values are kept exactly: no trimming. On bad input the error reads
+// "line N: reason" and no further row reaches the sink. Returns the number of data rows.
+[[nodiscard]] Result<std::size_t> readCatalogueCsv(std::string_view text, const RowSink& sink,
+                                                   const CsvProgress& progress = {});
+
+// The header line of a catalogue CSV, without line break.
+[[nodiscard]] std::string catalogueCsvHeader();
+
+// One row as a CSV line with its LF, quoting a field only where it must.
+[[nodiscard]] std::string toCsvLine(const CatalogueRow& row);
+
+}  // namespace vantorel

@@ -1,0 +1,140 @@
+#include "catalogue/catalogue_opener.h"
+
+#include "catalogue/catalogue_password.h"
+#include "catalogue/catalogue_schema.h"
+#include "catalogue/jet_memory_catalogue.h"
+#include "catalogue/jet/access_format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+namespace vantorel {
+
+namespace {
+
+constexpr std::size_t kSniffBytes = 128;
+constexpr std::uintmax_t kCipherPageSize = 1024;
+
+CatalogueError failure(CatalogueErrorKind kind, const std::filesystem::path& file, std::string detail = {})
+{
+    return {kind, file.string(), std::move(detail)};
+}
+
+Result<std::string, CatalogueError> firstBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return failure(CatalogueErrorKind::Unreadable, file, std::strerror(errno));
+    std::string bytes(kSniffBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return failure(CatalogueErrorKind::Unreadable, file, "read error");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+bool looksLikeText(const std::string& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 || u == '\n' || u == '\r' || u == '\t';
+    });
+}
+
+// Table `bearing` must be there with the nine columns; other columns are allowed and never read.
+Result<Done, CatalogueError> checkSchema(sqlite3* db, const std::filesystem::path& file)
+{
+    Statement info(db, "PRAGMA table_info(bearing)");
+    if (!info.ok())
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db));
+    std::set<std::string> present;
+    int rc = SQLITE_ROW;
+    while ((rc = info.step()) == SQLITE_ROW) {
+        std::string name(info.text(1));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        present.insert(name);
+    }
+    if (rc != SQLITE_DONE)
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db));
+    if (present.empty())
+        return failure(CatalogueErrorKind::NoBearingTable, file);
+    for (const auto name : kColumnNames)
+        if (!present.contains(std::string(name)))
+            return failure(CatalogueErrorKind::MissingColumn, file, "no column " + std::string(name));
+    return Done{};
+}
+
+Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::path& file, const std::string& password,
+                                                     const std::string& header)
+{
+    if (header.empty())
+        return failure(CatalogueErrorKind::NotACatalogue, file, "the file is empty");
+    if (header.starts_with(std::string_view("SQLite format 3\0", 16)))
+        return failure(CatalogueErrorKind::NotACatalogue, file, "an unencrypted SQLite database");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return failure(CatalogueErrorKind::Unreadable, file, ec.message());
+    if (size % kCipherPageSize != 0 || looksLikeText(header))
+        return failure(CatalogueErrorKind::NotACatalogue, file, "neither a SQLCipher nor a Jet 4.0 database");
+    if (!isValidCataloguePassword(password))
+        return failure(CatalogueErrorKind::BadPassword, file, "it must be 13 printable ASCII characters");
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK)
+        return failure(CatalogueErrorKind::Unreadable, file, lastError(db.get()));
+    if (sqlite3_key(db.get(), password.data(), static_cast<int>(password.size())) != SQLITE_OK)
+        return failure(CatalogueErrorKind::Unreadable, file, lastError(db.get()));
+    // The first read decrypts page 1: a wrong key shows here.
+    if (!execute(db.get(), "SELECT count(*) FROM sqlite_master")) {
+        if (sqlite3_errcode(db.get()) == SQLITE_NOTADB)
+            return failure(CatalogueErrorKind::WrongPassword, file, "or the file is damaged");
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
+    }
+    // A second guard besides the read-only open: no statement on this connection may write.
+    if (!execute(db.get(), "PRAGMA query_only = 1; PRAGMA cache_size = -32768"))
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
+    if (auto schema = checkSchema(db.get(), file); !schema)
+        return schema.error();
+    return OpenedCatalogue{std::make_shared<CatalogueConnection>(std::move(db)), CatalogueFormat::SqlCipher};
+}
+
+}  // namespace
+
+SqliteDb createMemoryCatalogue()
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb db(raw);
+    if (!execute(db.get(), kCreateBearingTable))
+        return nullptr;
+    return db;
+}
+
+Result<OpenedCatalogue, CatalogueError> openCatalogue(const std::filesystem::path& file, const std::string& password)
+{
+    auto header = firstBytes(file);
+    if (!header)
+        return header.error();
+    switch (detectAccessFormat(header.value())) {
+    case AccessFormat::Jet4: {
+        auto memory = loadJetIntoMemory(file, password);
+        if (!memory)
+            return memory.error();
+        return OpenedCatalogue{std::move(memory.value()), CatalogueFormat::Jet4};
+    }
+    case AccessFormat::Jet3:
+        return failure(CatalogueErrorKind::UnsupportedJet, file, "Jet 3 (Access 97)");
+    case AccessFormat::Ace:
+        return failure(CatalogueErrorKind::UnsupportedJet, file, "ACE (Access 2007 or later)");
+    case AccessFormat::NotAccess: break;
+    }
+    return openSqlCipher(file, password, header.value());
+}
+
+}  // namespace vantorel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "catalogue/catalogue_error.h"
+#include "catalogue/catalogue_opener.h"
+#include "catalogue/catalogue_query.h"
+#include "catalogue/file_identity.h"
+#include "catalogue/result_set.h"
+#include "common/result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+// What `info` reports about a catalogue.
+struct CatalogueSummary {
+    CatalogueFormat format;
+    std::size_t rows;
+    std::vector<std::string> indexes;  // "name: definition"
+};
+
+// The catalogue file at one path, read only. The first query opens it (deriving the key costs tens of
+// milliseconds); the connection is kept while the file stays the same, and a file replaced, copied
+// over or changed between two queries is noticed and opened afresh.
+class CatalogueStore {
+public:
+    CatalogueStore(std::filesystem::path file, std::string password);
+
+    // Runs the query; rows in the order the catalogue gives them, with their exact count.
+    [[nodiscard]] Result<ResultSet, CatalogueError> run(const CatalogueQuery& query);
+    [[nodiscard]] Result<CatalogueSummary, CatalogueError> summary();
+
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+
+private:
+    [[nodiscard]] Result<OpenedCatalogue, CatalogueError> current();
+
+    std::filesystem::path file_;
+    std::string password_;
+    std::optional<FileIdentity> identity_;
+    std::optional<OpenedCatalogue> opened_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "catalogue/catalogue_error.h"
+#include "common/result.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace vantorel {
+
+// What tells one catalogue file from another at the same path: a file replaced, copied over or
+// changed in place gets a new identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of a regular file; FileMissing or Unreadable (a directory, no permission) otherwise.
+[[nodiscard]] Result<FileIdentity, CatalogueError> identityOf(const std::filesystem::path& file);
+
+}  // namespace vantorel

@@ -1,0 +1,33 @@
+#include "catalogue/jet_memory_catalogue.h"
+
+#include "catalogue/catalogue_opener.h"
+#include "catalogue/catalogue_schema.h"
+#include "catalogue/jet/jet_catalogue_reader.h"
+#include "catalogue/row_inserter.h"
+
+namespace vantorel {
+
+Result<std::shared_ptr<CatalogueConnection>, CatalogueError> loadJetIntoMemory(const std::filesystem::path& file,
+                                                                               const std::string& password)
+{
+    auto rows = readJetCatalogue(file, password, JetReadOptions{});
+    if (!rows)
+        return rows.error();
+    auto db = createMemoryCatalogue();
+    const auto failed = [&] {
+        return CatalogueError{CatalogueErrorKind::QueryFailed, file.string(), "copying into memory: " + lastError(db.get())};
+    };
+    if (!db || !execute(db.get(), "BEGIN"))
+        return failed();
+    RowInserter inserter(db.get());
+    if (!inserter.ok())
+        return failed();
+    for (const auto& row : rows.value())
+        if (!inserter.insert(row))
+            return failed();
+    if (!execute(db.get(), kCreateBearingIndexes) || !execute(db.get(), "COMMIT") || !execute(db.get(), "PRAGMA query_only = 1"))
+        return failed();
+    return std::make_shared<CatalogueConnection>(std::move(db));
+}
+
+}  // namespace vantorel

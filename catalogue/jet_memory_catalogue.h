@@ -1,0 +1,18 @@
+#pragma once
+
+#include "catalogue/catalogue_connection.h"
+#include "catalogue/catalogue_error.h"
+#include "common/result.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vantorel {
+
+// Checks a Jet 4.0 file's password, then copies its table `bearing` into an indexed in-memory store that
+// compares exactly as our own catalogues do. The Jet file is only read.
+[[nodiscard]] Result<std::shared_ptr<CatalogueConnection>, CatalogueError>
+loadJetIntoMemory(const std::filesystem::path& file, const std::string& password);
+
+}  // namespace vantorel

@@ -1,0 +1,98 @@
+#include "catalogue/result_set.h"
+
+#include "catalogue/catalogue_connection.h"
+
+#include <algorithm>
+#include <list>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+constexpr std::size_t kBlockRows = 128;
+constexpr std::size_t kCachedBlocks = 16;
+
+struct Block {
+    std::size_t number;
+    std::vector<CatalogueRow> rows;
+};
+
+}  // namespace
+
+struct ResultSet::Shared {
+    std::shared_ptr<CatalogueConnection> connection;
+    std::vector<std::int64_t> rowids;  // empty for a dense range
+    std::int64_t firstRowid = 0;
+    std::size_t count = 0;
+    std::list<Block> blocks;  // most recently used first
+
+    const Block& block(std::size_t number)
+    {
+        const auto hit = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) { return b.number == number; });
+        if (hit != blocks.end()) {
+            blocks.splice(blocks.begin(), blocks, hit);
+            return blocks.front();
+        }
+        if (blocks.size() >= kCachedBlocks)
+            blocks.pop_back();
+        blocks.push_front(load(number));
+        return blocks.front();
+    }
+
+    Block load(std::size_t number) const
+    {
+        Block loaded{number, {}};
+        const std::size_t begin = number * kBlockRows;
+        const std::size_t end = std::min(count, begin + kBlockRows);
+        loaded.rows.reserve(end - begin);
+        bool readable = true;
+        if (rowids.empty()) {
+            const auto first = firstRowid + static_cast<std::int64_t>(begin);
+            readable = connection->fetchRange(first, first + static_cast<std::int64_t>(end - begin) - 1, loaded.rows);
+        } else {
+            for (std::size_t i = begin; i < end && readable; ++i)
+                readable = connection->fetchRow(rowids[i], loaded.rows);
+        }
+        // Whatever could not be read shows as empty cells rather than shifting the rows that could.
+        if (!readable || loaded.rows.size() != end - begin)
+            loaded.rows.assign(end - begin, CatalogueRow{});
+        return loaded;
+    }
+};
+
+ResultSet::ResultSet() : shared_(std::make_shared<Shared>()) {}
+
+ResultSet::ResultSet(std::shared_ptr<CatalogueConnection> connection, std::vector<std::int64_t> rowids)
+    : shared_(std::make_shared<Shared>())
+{
+    shared_->connection = std::move(connection);
+    shared_->count = rowids.size();
+    shared_->rowids = std::move(rowids);
+}
+
+ResultSet::ResultSet(std::shared_ptr<CatalogueConnection> connection, std::int64_t firstRowid, std::size_t count)
+    : shared_(std::make_shared<Shared>())
+{
+    shared_->connection = std::move(connection);
+    shared_->firstRowid = firstRowid;
+    shared_->count = count;
+}
+
+std::size_t ResultSet::count() const
+{
+    return shared_->count;
+}
+
+const std::string& ResultSet::cell(std::size_t index, Column column) const
+{
+    const auto& block = shared_->block(index / kBlockRows);
+    return block.rows[index % kBlockRows][column];
+}
+
+CatalogueRow ResultSet::row(std::size_t index) const
+{
+    return shared_->block(index / kBlockRows).rows[index % kBlockRows];
+}
+
+}  // namespace vantorel

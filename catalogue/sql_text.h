@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catalogue/catalogue_query.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantorel {
+
+// A statement and the values for its parameters ?1, ?2, ... in order. Values never enter the text.
+struct SqlText {
+    std::string sql;
+    std::vector<std::string> values;
+};
+
+// "can_x, new_x, ..., leixing": the nine columns in catalogue order.
+[[nodiscard]] std::string nineColumnList();
+
+// SELECT <selectList> FROM bearing, filtered by the query's conditions joined with AND. Equality
+// compares with NOCASE and begins-with uses LIKE, so both fold the ASCII letters only.
+[[nodiscard]] SqlText selectSql(const CatalogueQuery& query, std::string_view selectList);
+
+}  // namespace vantorel

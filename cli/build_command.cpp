@@ -1,0 +1,40 @@
+#include "catalogue/catalogue_csv.h"
+#include "catalogue/catalogue_writer.h"
+#include "cli/cli_commands.h"
+#include "common/text_file.h"
+
+namespace vantorel {
+
+int runBuild(const CliArgs& args, CliContext& context)
+{
+    const auto csv = args.option("csv");
+    const auto out = args.option("out");
+    if (!csv || !out)
+        return reportFailure("build needs --csv FILE and --out FILE", kExitUsage, context);
+    auto password = resolvePassword(args, context);
+    if (!password)
+        return reportFailure(password.error().message, kExitFailed, context);
+    auto text = readTextFile(*csv);
+    if (!text)
+        return reportFailure(text.error().message, kExitFailed, context);
+
+    auto writer = CatalogueWriter::start(*out, password.value(), args.flags.contains("force"));
+    if (!writer)
+        return reportFailure(writer.error().message, kExitFailed, context);
+    auto& catalogue = *writer.value();
+    const auto read = readCatalogueCsv(
+        text.value(), [&](const CatalogueRow& row) { return catalogue.add(row); },
+        [&](std::size_t done, std::size_t total) { showProgress(context, "reading " + *csv, done, total); });
+    if (context.errIsTerminal)
+        context.err << '\n';
+    if (!read)
+        return reportFailure(*csv + ": " + read.error().message + " (nothing was written)", kExitFailed, context);
+    if (context.errIsTerminal)
+        context.err << "building indexes..." << std::endl;
+    if (auto finished = catalogue.finish(); !finished)
+        return reportFailure(finished.error().message, kExitFailed, context);
+    context.out << "built " << *out << ": " << read.value() << " rows\n";
+    return kExitOk;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,42 @@
+#include "cli/cli_args.h"
+
+namespace vantorel {
+
+std::optional<std::string> CliArgs::option(const std::string& name) const
+{
+    const auto found = options.find(name);
+    if (found == options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
+                             const std::set<std::string>& flags)
+{
+    if (args.empty())
+        return Error{"no command given"};
+    CliArgs parsed;
+    parsed.command = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const auto& arg = args[i];
+        if (!arg.starts_with("--"))
+            return Error{"unexpected argument: " + arg};
+        const auto equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        if (flags.contains(name) && equals == std::string::npos) {
+            parsed.flags.insert(name);
+        } else if (valued.contains(name)) {
+            if (equals != std::string::npos)
+                parsed.options[name] = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                parsed.options[name] = args[++i];
+            else
+                return Error{"--" + name + " needs a value"};
+        } else {
+            return Error{"unknown option for " + parsed.command + ": --" + name};
+        }
+    }
+    return parsed;
+}
+
+}  // namespace vantorel

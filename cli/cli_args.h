@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+// A command line of the form: command --name value ... --flag ...
+struct CliArgs {
+    std::string command;
+    std::map<std::string, std::string> options;
+    std::set<std::string> flags;
+
+    [[nodiscard]] std::optional<std::string> option(const std::string& name) const;
+};
+
+// Parses argv after the program name. `valued` lists the options that take a value (the next argument,
+// taken exactly as given, or after '='), `flags` those that take none. Anything else is a usage error.
+[[nodiscard]] Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
+                                           const std::set<std::string>& flags);
+
+}  // namespace vantorel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/catalogue_error.h"
+#include "cli/cli_args.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace vantorel {
+
+// Exit codes of vantorel-catalogue.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitFailed = 1,      // the input was refused or the output could not be written
+    kExitUsage = 2,       // the command line is wrong
+    kExitCatalogue = 3,   // the catalogue cannot be opened or read
+};
+
+// Where a command reads its defaults and writes its output.
+struct CliContext {
+    std::ostream& out;
+    std::ostream& err;
+    std::filesystem::path appFolder;
+    bool errIsTerminal = false;  // progress is shown only on a terminal
+};
+
+int runBuild(const CliArgs& args, CliContext& context);
+int runSearch(const CliArgs& args, CliContext& context);
+int runExport(const CliArgs& args, CliContext& context);
+int runInfo(const CliArgs& args, CliContext& context);
+int runImportJet(const CliArgs& args, CliContext& context);
+
+// --catalogue, or db1.lcz in the application folder.
+[[nodiscard]] std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& context);
+// The first line of the file named by `option`, else the password setting of vantorel.ini; an error
+// message, without the password, otherwise.
+[[nodiscard]] Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context,
+                                                  const std::string& option = "password-file");
+// Prints the catalogue error and returns kExitCatalogue.
+int reportCatalogueError(const CatalogueError& error, CliContext& context);
+// Prints "vantorel-catalogue: message" and returns the code.
+int reportFailure(const std::string& message, int code, CliContext& context);
+// A terminal progress line that overwrites itself; nothing when stderr is not a terminal.
+void showProgress(CliContext& context, const std::string& what, std::size_t done, std::size_t total);
+
+}  // namespace vantorel

@@ -1,0 +1,88 @@
+#include "catalogue/catalogue_csv.h"
+#include "catalogue/catalogue_store.h"
+#include "cli/cli_commands.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace vantorel {
+
+namespace {
+
+const char* formatName(CatalogueFormat format)
+{
+    return format == CatalogueFormat::SqlCipher ? "SQLCipher (password-protected SQLite)"
+                                                : "Jet 4.0 (Access 2000-2003), read into memory";
+}
+
+void writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
+{
+    out << catalogueCsvHeader() << '\n';
+    for (std::size_t i = 0; i < rows.count(); ++i) {
+        out << toCsvLine(rows.row(i));
+        if (i % 8192 == 0)
+            showProgress(context, "exporting", i, rows.count());
+    }
+    showProgress(context, "exporting", rows.count(), rows.count());
+    if (context.errIsTerminal)
+        context.err << '\n';
+}
+
+}  // namespace
+
+int runExport(const CliArgs& args, CliContext& context)
+{
+    auto password = resolvePassword(args, context);
+    if (!password)
+        return reportFailure(password.error().message, kExitCatalogue, context);
+    CatalogueStore store(catalogueFile(args, context), password.value());
+    const auto rows = store.run(fullListQuery());
+    if (!rows)
+        return reportCatalogueError(rows.error(), context);
+
+    const auto out = args.option("out");
+    if (!out) {
+        writeCsv(context.out, rows.value(), context);
+        return kExitOk;
+    }
+    std::error_code ec;
+    if (!args.flags.contains("force") && std::filesystem::exists(*out, ec))
+        return reportFailure(*out + ": already exists (use --force to replace it)", kExitFailed, context);
+    // Written beside the target and renamed into place, so a failed export leaves no partial file.
+    const std::string temporary = *out + ".export-tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        writeCsv(file, rows.value(), context);
+        file.close();
+        if (!file) {
+            std::remove(temporary.c_str());
+            return reportFailure(*out + ": cannot be written", kExitFailed, context);
+        }
+    }
+    std::filesystem::rename(temporary, *out, ec);
+    if (ec) {
+        std::remove(temporary.c_str());
+        return reportFailure(*out + ": " + ec.message(), kExitFailed, context);
+    }
+    return kExitOk;
+}
+
+int runInfo(const CliArgs& args, CliContext& context)
+{
+    auto password = resolvePassword(args, context);
+    if (!password)
+        return reportFailure(password.error().message, kExitCatalogue, context);
+    CatalogueStore store(catalogueFile(args, context), password.value());
+    const auto summary = store.summary();
+    if (!summary)
+        return reportCatalogueError(summary.error(), context);
+    context.out << "file: " << store.file().string() << '\n'
+                << "format: " << formatName(summary->format) << '\n'
+                << "rows: " << summary->rows << '\n'
+                << "indexes:\n";
+    for (const auto& index : summary->indexes)
+        context.out << "  " << index << '\n';
+    return kExitOk;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#include "catalogue/catalogue_store.h"
+#include "catalogue/search_outcome.h"
+#include "cli/cli_commands.h"
+#include "cli/search_output.h"
+
+namespace vantorel {
+
+namespace {
+
+// Unset options keep the window's initial values.
+SearchCriteria criteriaFrom(const CliArgs& args)
+{
+    SearchCriteria criteria;
+    const auto take = [&](const char* name, std::string& field) {
+        if (const auto value = args.option(name))
+            field = *value;
+    };
+    take("model", criteria.modelNumber);
+    take("kind", criteria.modelKind);
+    take("brand", criteria.brand);
+    take("type", criteria.type);
+    take("inner", criteria.innerDiameter);
+    take("outer", criteria.outerDiameter);
+    take("thickness", criteria.thickness);
+    return criteria;
+}
+
+}  // namespace
+
+int runSearch(const CliArgs& args, CliContext& context)
+{
+    const auto format = args.option("format").value_or("json");
+    if (format != "json" && format != "tsv")
+        return reportFailure("--format must be json or tsv", kExitUsage, context);
+    auto password = resolvePassword(args, context);
+    if (!password)
+        return reportFailure(password.error().message, kExitCatalogue, context);
+
+    CatalogueStore store(catalogueFile(args, context), password.value());
+    const auto outcome = searchCatalogue(criteriaFrom(args), store);
+    if (!outcome)
+        return reportCatalogueError(outcome.error(), context);
+    if (format == "json")
+        writeSearchJson(context.out, outcome.value());
+    else
+        writeSearchTsv(context.out, outcome.value());
+    return kExitOk;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "catalogue/search_outcome.h"
+
+#include <ostream>
+
+namespace vantorel {
+
+// The outcome as one JSON object: criterion_given, exact ({count, rows} or null when the exact query
+// did not run), fuzzy ({count, rows}), status, fuzzy_grid ({left, top, height} in twips).
+void writeSearchJson(std::ostream& out, const SearchOutcome& outcome);
+
+// The outcome as tab-separated lines: "exact" or "fuzzy" and the nine values of each row, then
+// "status" and the count text. Tabs, line breaks and backslashes in values are written \t, \n, \r, \\.
+void writeSearchTsv(std::ostream& out, const SearchOutcome& outcome);
+
+}  // namespace vantorel

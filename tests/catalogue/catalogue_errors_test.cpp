@@ -1,0 +1,148 @@
+#include "catalogue/catalogue_row.h"
+#include "catalogue/catalogue_store.h"
+#include "catalogue/sqlite_db.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_catalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+
+namespace vantorel {
+namespace {
+
+using Prepare = std::function<void(const std::filesystem::path& file)>;
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A SQLCipher database keyed with the test password whose schema is given.
+Prepare keyedDatabase(const char* schema)
+{
+    return [schema](const std::filesystem::path& file) {
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        SqliteDb db(raw);
+        ASSERT_EQ(sqlite3_key(db.get(), test::kTestPassword, 13), SQLITE_OK);
+        ASSERT_TRUE(execute(db.get(), schema)) << lastError(db.get());
+    };
+}
+
+struct ErrorCase {
+    const char* name;
+    Prepare prepare;
+    std::string password;
+    CatalogueErrorKind kind;
+    const char* detail;  // a part of the message
+};
+
+class OpeningFails : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(OpeningFails, WithItsOwnClearError)
+{
+    test::TempFolder folder;
+    const auto file = folder / "db1.lcz";
+    GetParam().prepare(file);
+    CatalogueStore store(file, GetParam().password);
+    const auto result = store.run(fullListQuery());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, GetParam().kind);
+    EXPECT_EQ(result.error().file, file.string());
+    EXPECT_THAT(result.error().message(), testing::HasSubstr(file.string()));
+    EXPECT_THAT(result.error().message(), testing::HasSubstr(GetParam().detail));
+    EXPECT_THAT(result.error().message(), testing::Not(testing::HasSubstr(GetParam().password)));
+}
+
+std::string randomBytes(std::size_t size)
+{
+    std::mt19937 generator(2011);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, OpeningFails,
+    testing::Values(
+        ErrorCase{"Missing", [](const auto&) {}, test::kTestPassword, CatalogueErrorKind::FileMissing, "does not exist"},
+        ErrorCase{"Directory", [](const auto& f) { std::filesystem::create_directory(f); }, test::kTestPassword,
+                  CatalogueErrorKind::Unreadable, "directory"},
+        ErrorCase{"ZeroBytes", [](const auto& f) { writeBytes(f, ""); }, test::kTestPassword,
+                  CatalogueErrorKind::NotACatalogue, "empty"},
+        ErrorCase{"TextFile", [](const auto& f) { writeBytes(f, std::string(2048, 'a')); }, test::kTestPassword,
+                  CatalogueErrorKind::NotACatalogue, "not a catalogue"},
+        ErrorCase{"OddSize", [](const auto& f) { writeBytes(f, randomBytes(3000)); }, test::kTestPassword,
+                  CatalogueErrorKind::NotACatalogue, "not a catalogue"},
+        ErrorCase{"RandomPages", [](const auto& f) { writeBytes(f, randomBytes(4096)); }, test::kTestPassword,
+                  CatalogueErrorKind::WrongPassword, "damaged"},
+        ErrorCase{"PlainSqlite",
+                  [](const auto& f) {
+                      sqlite3* raw = nullptr;
+                      sqlite3_open(f.c_str(), &raw);
+                      SqliteDb db(raw);
+                      ASSERT_TRUE(execute(db.get(), "CREATE TABLE bearing (can_x TEXT)"));
+                  },
+                  test::kTestPassword, CatalogueErrorKind::NotACatalogue, "unencrypted"},
+        ErrorCase{"WrongPassword", [](const auto& f) { test::buildSmallCatalogue(f); }, "WrongPass#201",
+                  CatalogueErrorKind::WrongPassword, "password"},
+        ErrorCase{"PasswordTooShort", [](const auto& f) { test::buildSmallCatalogue(f); }, "short-pw",
+                  CatalogueErrorKind::BadPassword, "13 printable ASCII"},
+        ErrorCase{"PasswordNotAscii", [](const auto& f) { test::buildSmallCatalogue(f); }, "密码密码密码密码X",
+                  CatalogueErrorKind::BadPassword, "13 printable ASCII"},
+        ErrorCase{"NoBearingTable", keyedDatabase("CREATE TABLE other (a TEXT)"), test::kTestPassword,
+                  CatalogueErrorKind::NoBearingTable, "no table bearing"},
+        ErrorCase{"MissingColumn",
+                  keyedDatabase("CREATE TABLE bearing (can_x, new_x, old_x, nei_jin, wai_jin, houdu, pingpai, cont)"),
+                  test::kTestPassword, CatalogueErrorKind::MissingColumn, "leixing"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(OpeningFails, UnreadableByPermissions)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: file permissions do not apply";
+    test::TempFolder folder;
+    const auto file = folder / "db1.lcz";
+    test::buildSmallCatalogue(file);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    CatalogueStore store(file, test::kTestPassword);
+    const auto result = store.run(fullListQuery());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, CatalogueErrorKind::Unreadable);
+}
+
+TEST(OpeningFails, ACatalogueDeletedBetweenTwoSearchesIsReported)
+{
+    test::TempFolder folder;
+    const auto file = folder / "db1.lcz";
+    test::buildSmallCatalogue(file);
+    CatalogueStore store(file, test::kTestPassword);
+    ASSERT_TRUE(store.run(fullListQuery()).ok());
+    std::filesystem::remove(file);
+    const auto result = store.run(fullListQuery());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, CatalogueErrorKind::FileMissing);
+}
+
+TEST(OpeningFails, ATruncatedCatalogueIsReportedNotCrashed)
+{
+    test::TempFolder folder;
+    const auto file = folder / "db1.lcz";
+    std::vector<CatalogueRow> rows(2000, CatalogueRow{"6204", "6204", "204", "20", "47", "14", "SKF", "", "深沟球轴承"});
+    test::buildCatalogue(file, rows);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / 1024 * 1024);
+    CatalogueStore store(file, test::kTestPassword);
+    const auto result = store.run({{{NewX, Comparison::Equals, "6204"}}});
+    if (result.ok())
+        EXPECT_LE(result->count(), rows.size());  // what survived the cut
+    else
+        EXPECT_THAT(result.error().message(), testing::HasSubstr(file.string()));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,190 @@
+#include "catalogue/catalogue_csv.h"
+#include "common/text_file.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_catalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vantorel {
+namespace {
+
+using testing::HasSubstr;
+
+const std::filesystem::path kTool = VANTOREL_CATALOGUE_TOOL;
+
+// A catalogue built by the tool itself from the test CSV, and the password file beside it.
+class CatalogueTool : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ofstream(passwordFile()) << test::kTestPassword << "\n";
+        const auto built = tool({"build", "--csv", (test::testDataFolder() / "small_catalogue.csv").string(), "--out",
+                                 catalogue().string(), "--password-file", passwordFile().string()});
+        ASSERT_EQ(built.exitCode, 0) << built.err;
+        ASSERT_EQ(built.out, "built " + catalogue().string() + ": 22 rows\n");
+    }
+
+    [[nodiscard]] std::filesystem::path catalogue() const { return folder_ / "db1.lcz"; }
+    [[nodiscard]] std::filesystem::path passwordFile() const { return folder_ / "password.txt"; }
+
+    static test::ProcessOutput tool(const std::vector<std::string>& args) { return test::runProcess(kTool, args); }
+
+    test::ProcessOutput search(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"search", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
+        return tool(args);
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(CatalogueTool, SearchPrintsTheWindowsOutcomeAsJson)
+{
+    const auto result = search({"--model", "30205"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string row = R"(["30205","30205","7205E","25","52","16.25","KOYO","圆锥滚子轴承","圆锥滚子轴承"])";
+    EXPECT_EQ(result.out, R"({"criterion_given":true,"exact":{"count":1,"rows":[)" + row + R"(]},"fuzzy":{"count":1,"rows":[)"
+                              + row + R"(]},"status":"共搜索到1条记录","fuzzy_grid":{"left":60,"top":3000,"height":3615}})"
+                              "\n");
+}
+
+TEST_F(CatalogueTool, FullListHasNoExactResultAndTheRaisedGrid)
+{
+    const auto result = search({});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr(R"({"criterion_given":false,"exact":null,"fuzzy":{"count":22,)"));
+    EXPECT_THAT(result.out, HasSubstr(R"("status":"共搜索到22条记录","fuzzy_grid":{"left":60,"top":160,"height":6500}})"));
+}
+
+TEST_F(CatalogueTool, SearchAsTsv)
+{
+    const auto result = search({"--kind", "参照型号", "--model", "MULTI", "--format", "tsv"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "fuzzy\tMULTI\\nLINE\tMULTILINE\t\t1\t2\t1\t-\ta line break\\ninside\t深沟球轴承\n"
+                          "status\t共搜索到1条记录\n");
+}
+
+// Whatever the values, the tool answers with an outcome or a clear error, never a crash.
+class HostileValues : public CatalogueTool, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileValues, AreSearchedAsPlainText)
+{
+    for (const char* option : {"--model", "--brand", "--type", "--inner", "--kind"}) {
+        const auto result = search({option, GetParam()});
+        EXPECT_EQ(result.exitCode, 0) << option << ": " << result.err;
+        EXPECT_THAT(result.out, HasSubstr("\"status\":\"共搜索到"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HostileValues,
+                         testing::Values("", "'", "\"", "%", "_", "' OR '1'='1", "\xff\xfe", std::string(100000, 'x'),
+                                         "--model"));
+
+TEST_F(CatalogueTool, ExportWritesTheCatalogueBackAsCsv)
+{
+    const auto result = tool({"export", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<CatalogueRow> exported;
+    const auto read = readCatalogueCsv(result.out, [&](const CatalogueRow& row) -> Result<Done> {
+        exported.push_back(row);
+        return Done{};
+    });
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(exported, test::smallCatalogueRows());
+}
+
+TEST_F(CatalogueTool, InfoReportsRowsFormatAndIndexes)
+{
+    const auto result = tool({"info", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("format: SQLCipher"));
+    EXPECT_THAT(result.out, HasSubstr("rows: 22\n"));
+    EXPECT_THAT(result.out, HasSubstr("bearing_new_x: CREATE INDEX bearing_new_x ON bearing(new_x)"));
+}
+
+TEST_F(CatalogueTool, BuildNeverOverwritesWithoutForceAndABadCsvLeavesTheOldFile)
+{
+    const auto before = readTextFile(catalogue()).value();
+    const auto bad = folder_ / "bad.csv";
+    std::ofstream(bad) << "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\n1,2,3\n";
+    const std::vector<std::string> build{"build", "--csv", bad.string(), "--out", catalogue().string(), "--password-file",
+                                         passwordFile().string()};
+
+    const auto refused = tool(build);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("already exists (use --force to replace it)"));
+
+    auto forced = build;
+    forced.push_back("--force");
+    const auto failed = tool(forced);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_THAT(failed.err, HasSubstr("line 2: expected 9 fields as in the header, found 3 (nothing was written)"));
+    EXPECT_EQ(readTextFile(catalogue()).value(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 3) << "a temporary file was left";
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* err;
+};
+
+class ToolFails : public CatalogueTool, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ToolFails, WithItsExitCodeAndOneClearLine)
+{
+    auto args = GetParam().args;
+    for (auto& arg : args) {
+        if (arg == "@catalogue")
+            arg = catalogue().string();
+        if (arg == "@password")
+            arg = passwordFile().string();
+        if (arg == "@missing")
+            arg = (folder_ / "missing.lcz").string();
+        if (arg == "@wrong") {
+            arg = (folder_ / "wrong.txt").string();
+            std::ofstream(arg) << "WrongPass#201\n";
+        }
+    }
+    const auto result = tool(args);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_THAT(result.err, HasSubstr(GetParam().err));
+    EXPECT_THAT(result.err, testing::Not(HasSubstr(test::kTestPassword)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ToolFails,
+    testing::Values(
+        FailureCase{"NoCommand", {}, 2, "usage: vantorel-catalogue build"},
+        FailureCase{"UnknownCommand", {"frobnicate"}, 2, "unknown command: frobnicate"},
+        FailureCase{"UnknownOption", {"search", "--colour", "red"}, 2, "unknown option for search: --colour"},
+        FailureCase{"MissingValue", {"search", "--model"}, 2, "--model needs a value"},
+        FailureCase{"BadFormat", {"search", "--catalogue", "@catalogue", "--password-file", "@password", "--format", "xml"}, 2,
+                    "--format must be json or tsv"},
+        FailureCase{"MissingCatalogue", {"search", "--catalogue", "@missing", "--password-file", "@password"}, 3,
+                    "missing.lcz: the file does not exist"},
+        FailureCase{"WrongPassword", {"search", "--catalogue", "@catalogue", "--password-file", "@wrong"}, 3,
+                    "db1.lcz: the catalogue password does not open the file"},
+        FailureCase{"BuildWithoutOut", {"build", "--csv", "x.csv"}, 2, "build needs --csv FILE and --out FILE"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CatalogueToolDefaults, UseTheCatalogueAndSettingsBesideTheProgram)
+{
+    test::TempFolder app;
+    test::layOutAppFolder(app.path());
+    std::filesystem::copy_file(kTool, app / "vantorel-catalogue");
+    std::filesystem::permissions(app / "vantorel-catalogue", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto result = test::runProcess(app / "vantorel-catalogue", {"search", "--model", "6204", "--format", "tsv"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("exact\t6204\t6204\t204\t20\t47\t14\tSKF\t"));
+    EXPECT_THAT(result.out, HasSubstr("status\t共搜索到5条记录\n"));
+}
+
+}  // namespace
+}  // namespace vantorel
