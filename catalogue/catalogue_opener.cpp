@@ -121,7 +121,8 @@ Result<OpenedCatalogue, CatalogueError> openCatalogue(const std::filesystem::pat
     auto header = firstBytes(file);
     if (!header)
         return header.error();
-    switch (detectAccessFormat(header.value())) {
+    const auto format = detectAccessFormat(header.value());
+    switch (format) {
     case AccessFormat::Jet4: {
         auto memory = loadJetIntoMemory(file, password);
         if (!memory)
@@ -129,9 +130,7 @@ Result<OpenedCatalogue, CatalogueError> openCatalogue(const std::filesystem::pat
         return OpenedCatalogue{std::move(memory.value()), CatalogueFormat::Jet4};
     }
     case AccessFormat::Jet3:
-        return failure(CatalogueErrorKind::UnsupportedJet, file, "Jet 3 (Access 97)");
-    case AccessFormat::Ace:
-        return failure(CatalogueErrorKind::UnsupportedJet, file, "ACE (Access 2007 or later)");
+    case AccessFormat::Ace: return failure(CatalogueErrorKind::UnsupportedJet, file, jetFormatName(format));
     case AccessFormat::NotAccess: break;
     }
     return openSqlCipher(file, password, header.value());

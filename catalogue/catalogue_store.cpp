@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_store.h"
 
-#include "catalogue/sql_text.h"
+#include "catalogue/query_runner.h"
 
 namespace vantorel {
 
@@ -32,36 +32,13 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
     auto opened = current();
     if (!opened)
         return opened.error();
-    auto connection = opened->connection;
-    const auto queryFailed = [&] {
-        CatalogueError error{CatalogueErrorKind::QueryFailed, file_.string(), lastError(connection->db())};
+    auto result = runQuery(opened->connection, query);
+    if (!result) {
+        CatalogueError error{CatalogueErrorKind::QueryFailed, file_.string(), lastError(opened->connection->db())};
         opened_.reset();  // the next query opens the file afresh
         return error;
-    };
-
-    if (query.conditions.empty()) {
-        const auto extent = connection->fullListExtent();
-        if (!extent)
-            return queryFailed();
-        if (extent->dense)
-            return ResultSet(connection, extent->firstRowid, extent->count);
     }
-
-    // Only rowids are collected: the indexes answer them without reading the rows' text.
-    const auto sql = query.conditions.empty() ? SqlText{"SELECT rowid FROM bearing ORDER BY rowid", {}}
-                                              : selectSql(query, "rowid");
-    Statement statement(connection->db(), sql.sql);
-    if (!statement.ok())
-        return queryFailed();
-    for (std::size_t i = 0; i < sql.values.size(); ++i)
-        statement.bindText(static_cast<int>(i) + 1, sql.values[i]);
-    std::vector<std::int64_t> rowids;
-    int rc = SQLITE_ROW;
-    while ((rc = statement.step()) == SQLITE_ROW)
-        rowids.push_back(statement.int64(0));
-    if (rc != SQLITE_DONE)
-        return queryFailed();
-    return ResultSet(connection, std::move(rowids));
+    return std::move(*result);
 }
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()

@@ -13,16 +13,22 @@ Result<std::shared_ptr<CatalogueConnection>, CatalogueError> loadJetIntoMemory(c
     auto rows = readJetCatalogue(file, password, JetReadOptions{});
     if (!rows)
         return rows.error();
+    return copyIntoMemory(rows.value(), file.string());
+}
+
+Result<std::shared_ptr<CatalogueConnection>, CatalogueError> copyIntoMemory(const std::vector<CatalogueRow>& rows,
+                                                                            const std::string& file)
+{
     auto db = createMemoryCatalogue();
     const auto failed = [&] {
-        return CatalogueError{CatalogueErrorKind::QueryFailed, file.string(), "copying into memory: " + lastError(db.get())};
+        return CatalogueError{CatalogueErrorKind::QueryFailed, file, "copying into memory: " + lastError(db.get())};
     };
     if (!db || !execute(db.get(), "BEGIN"))
         return failed();
     RowInserter inserter(db.get());
     if (!inserter.ok())
         return failed();
-    for (const auto& row : rows.value())
+    for (const auto& row : rows)
         if (!inserter.insert(row))
             return failed();
     if (!execute(db.get(), kCreateBearingIndexes) || !execute(db.get(), "COMMIT") || !execute(db.get(), "PRAGMA query_only = 1"))

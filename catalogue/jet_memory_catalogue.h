@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vantorel {
 
@@ -14,5 +15,9 @@ namespace vantorel {
 // compares exactly as our own catalogues do. The Jet file is only read.
 [[nodiscard]] Result<std::shared_ptr<CatalogueConnection>, CatalogueError>
 loadJetIntoMemory(const std::filesystem::path& file, const std::string& password);
+
+// The rows in an indexed in-memory catalogue; `file` names the source in errors.
+[[nodiscard]] Result<std::shared_ptr<CatalogueConnection>, CatalogueError>
+copyIntoMemory(const std::vector<CatalogueRow>& rows, const std::string& file);
 
 }  // namespace vantorel

@@ -188,3 +188,80 @@ TEST(CatalogueToolDefaults, UseTheCatalogueAndSettingsBesideTheProgram)
 
 }  // namespace
 }  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// import-jet against the real Access files; skipped where they are absent.
+class ImportJet : public CatalogueTool {
+protected:
+    void SetUp() override
+    {
+        CatalogueTool::SetUp();
+        if (!std::filesystem::exists(jet("V2000_with-password.mdb")))
+            GTEST_SKIP() << "third-party Access files are absent: " << test::sharedFixturesFolder() / "jet";
+        std::ofstream(jetPasswordFile()) << "password\n";
+    }
+
+    static std::string jet(const char* name) { return (test::sharedFixturesFolder() / "jet" / name).string(); }
+    [[nodiscard]] std::filesystem::path jetPasswordFile() const { return folder_ / "jet-password.txt"; }
+    [[nodiscard]] std::filesystem::path imported() const { return folder_ / "imported.lcz"; }
+
+    test::ProcessOutput import(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"import-jet", "--out", imported().string(), "--password-file", passwordFile().string()});
+        return tool(args);
+    }
+};
+
+TEST_F(ImportJet, MappedTableIsSearchableAfterwards)
+{
+    const auto result = import({"--jet", jet("V2003_with-password.mdb"), "--jet-password-file", jetPasswordFile().string(),
+                                "--table", "Table1", "--map", "new_x=Data,can_x=ID"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("3 rows"));
+    const auto found = tool({"search", "--catalogue", imported().string(), "--password-file", passwordFile().string(),
+                             "--model", "tw", "--format", "tsv"});
+    ASSERT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.out, "fuzzy\t2\tTwo\t\t\t\t\t\t\t\nstatus\t共搜索到1条记录\n");
+}
+
+struct ImportFailure {
+    const char* name;
+    const char* fixture;
+    std::vector<std::string> args;
+    const char* err;
+};
+
+class ImportJetFails : public ImportJet, public testing::WithParamInterface<ImportFailure> {};
+
+TEST_P(ImportJetFails, WithExitCode3AndWritesNothing)
+{
+    auto args = GetParam().args;
+    args.insert(args.begin(), {"--jet", GetParam().fixture[0] == '@' ? catalogue().string() : jet(GetParam().fixture)});
+    for (auto& arg : args)
+        if (arg == "@jet-password")
+            arg = jetPasswordFile().string();
+    const auto result = import(args);
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_THAT(result.err, HasSubstr(GetParam().err));
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("password\n")));
+    EXPECT_FALSE(std::filesystem::exists(imported()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jet, ImportJetFails,
+    testing::Values(
+        ImportFailure{"NoPasswordGiven", "V2000_with-password.mdb", {"--table", "Table1", "--map", "new_x=Data"},
+                      "the catalogue password does not open the file"},
+        ImportFailure{"MissingTable", "V2000_with-password.mdb", {"--jet-password-file", "@jet-password"},
+                      "no table bearing"},
+        ImportFailure{"MissingMappedColumn", "V2000_with-password.mdb",
+                      {"--jet-password-file", "@jet-password", "--table", "Table1", "--map", "new_x=Nope"}, "Nope"},
+        ImportFailure{"Jet3", "V1997_no-password.mdb", {}, "Jet 3"},
+        ImportFailure{"Ace", "V2010_with-password.accdb", {"--jet-password-file", "@jet-password"}, "ACE"},
+        ImportFailure{"NotAccess", "@catalogue", {}, "not a catalogue"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace vantorel
