@@ -1,0 +1,34 @@
+#include "info/info_commands.h"
+
+#include <QDesktopServices>
+#include <QAbstractButton>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace vantorel {
+
+void showInfoBox(QWidget* parent, const InfoBox& box)
+{
+    QMessageBox message(QMessageBox::NoIcon, QString::fromStdString(box.title), QString::fromStdString(box.text),
+                        QMessageBox::Ok, parent);
+    message.setTextFormat(Qt::PlainText);
+    if (parent != nullptr)
+        message.setFont(parent->font());  // the box speaks in its window's font
+    QAbstractButton* ok = message.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("确定"));
+    ok->setIcon(QIcon());
+    message.exec();
+}
+
+WebOpener systemWebOpener()
+{
+    return [](const QUrl& address) { QDesktopServices::openUrl(address); };
+}
+
+void openWebSiteOf(const std::string& host, const WebOpener& opener)
+{
+    if (const auto address = webSiteAddress(host))
+        opener(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+}
+
+}  // namespace vantorel

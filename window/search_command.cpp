@@ -1,0 +1,55 @@
+#include "window/main_window.h"
+
+#include "catalogue/catalogue_store.h"
+#include "catalogue/search_outcome.h"
+#include "window/control_table.h"
+#include "window/result_grid.h"
+#include "window/search_failure.h"
+#include "window/tab_strip.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace vantorel {
+
+SearchCriteria MainWindow::readSearchCriteria() const
+{
+    return {
+        controls_.txtxh->text().toStdString(),   controls_.Combo1->currentText().toStdString(),
+        controls_.Combo2->currentText().toStdString(), controls_.Combo3->currentText().toStdString(),
+        controls_.txtnj->text().toStdString(),   controls_.txtwj->text().toStdString(),
+        controls_.txthd->text().toStdString(),
+    };
+}
+
+void MainWindow::runSearch()
+{
+    const SearchCriteria criteria = readSearchCriteria();
+    if (!store_)
+        if (const auto failure = loadSettings()) {
+            reportSearchFailure(*failure);
+            return;
+        }
+    auto outcome = searchCatalogue(criteria, *store_);
+    if (!outcome) {
+        reportSearchFailure(catalogueFailure(outcome.error()));
+        return;
+    }
+    SearchOutcome& found = outcome.value();
+    if (found.exact)
+        bindResult(*controls_.DataGrid1, exactRows_, std::move(*found.exact));
+    controls_.DataGrid2->setGeometry(placedGeometry(controls_.DataGrid2->geometry(), found.fuzzyGrid));
+    bindResult(*controls_.DataGrid2, fuzzyRows_, std::move(found.fuzzy));
+    controls_.TabStrip1->setCurrentIndex(kParameterTab);  // runs onTabClick when it changes the tab
+    controls_.Label4->setText(QString::fromStdString(found.status));
+}
+
+void MainWindow::reportSearchFailure(const SearchFailure& failure)
+{
+    controls_.Label4->setText(QString::fromStdString(failure.status));
+    showInfoBox(this, failure.box);
+}
+
+}  // namespace vantorel

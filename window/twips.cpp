@@ -1,0 +1,12 @@
+#include "window/twips.h"
+
+#include <cmath>
+
+namespace vantorel {
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+}  // namespace vantorel
