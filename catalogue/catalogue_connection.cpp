@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_connection.h"
 
+#include "catalogue/like_match.h"
 #include "catalogue/sql_text.h"
 
 namespace vantorel {
@@ -21,10 +22,17 @@ std::optional<std::int64_t> singleInteger(sqlite3* db, const char* sql)
     return statement.int64(0);
 }
 
+SqliteDb registered(SqliteDb db)
+{
+    // Without it a search with a very long model number would fail; with no function it fails the same.
+    (void)registerLikeFunction(db.get());
+    return db;
+}
+
 }  // namespace
 
 CatalogueConnection::CatalogueConnection(SqliteDb db)
-    : db_(std::move(db)),
+    : db_(registered(std::move(db))),
       byRange_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid BETWEEN ?1 AND ?2"),
       byRowid_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid = ?1")
 {

@@ -1,5 +1,7 @@
 #include "catalogue/sql_text.h"
 
+#include "catalogue/like_match.h"
+
 namespace vantorel {
 
 std::string nineColumnList()
@@ -21,11 +23,15 @@ SqlText selectSql(const CatalogueQuery& query, std::string_view selectList)
     out.sql += " FROM bearing";
     for (const auto& condition : query.conditions) {
         out.sql += out.values.empty() ? " WHERE " : " AND ";
-        out.sql += kColumnNames[condition.column];
+        const std::string column(kColumnNames[condition.column]);
         out.values.push_back(condition.value);
         const auto parameter = "?" + std::to_string(out.values.size());
-        out.sql += condition.comparison == Comparison::Equals ? " = " + parameter + " COLLATE NOCASE"
-                                                              : " LIKE " + parameter;
+        if (condition.comparison == Comparison::Equals)
+            out.sql += column + " = " + parameter + " COLLATE NOCASE";
+        else if (condition.value.size() <= kLikePatternLimit)
+            out.sql += column + " LIKE " + parameter;
+        else  // SQLite refuses such patterns; our own matcher takes any length, at the cost of a scan
+            out.sql += "vantorel_like(" + column + ", " + parameter + ")";
     }
     return out;
 }

@@ -18,7 +18,8 @@ struct SqlText {
 [[nodiscard]] std::string nineColumnList();
 
 // SELECT <selectList> FROM bearing, filtered by the query's conditions joined with AND. Equality
-// compares with NOCASE and begins-with uses LIKE, so both fold the ASCII letters only.
+// compares with NOCASE and begins-with uses LIKE, so both fold the ASCII letters only. A pattern too long
+// for LIKE uses vantorel_like (like_match.h), which the catalogue connections provide.
 [[nodiscard]] SqlText selectSql(const CatalogueQuery& query, std::string_view selectList);
 
 }  // namespace vantorel
