@@ -1,0 +1,46 @@
+#pragma once
+
+// What every fuzz target uses to state a property: a violated one is reported and ends the run with a
+// crash, so that libFuzzer keeps the input that showed it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace vantorel::fuzz {
+
+[[noreturn]] inline void violated(const char* what, const char* file, int line, const std::string& detail)
+{
+    std::fprintf(stderr, "\n*** property violated at %s:%d: %s\n", file, line, what);
+    if (!detail.empty())
+        std::fprintf(stderr, "*** %s\n", detail.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// The bytes of a text, printable ASCII as it is and every other byte as \xNN, for a report.
+inline std::string shown(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
+}  // namespace vantorel::fuzz
+
+#define FUZZ_CHECK(condition, detail)                                                                        \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::vantorel::fuzz::violated(#condition, __FILE__, __LINE__, (detail));                            \
+    } while (false)
