@@ -1,6 +1,7 @@
 // The Search command, its keys, Reset, and a search that fails.
 #include "tests/window/window_fixture.h"
 
+#include "common/text_file.h"
 #include "tests/support/test_catalogue.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <map>
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -76,6 +78,7 @@ private slots:
     void failedSearchKeepsResults();
     void failedFirstSearch_data();
     void failedFirstSearch();
+    void sessionChangesNoFile();
 };
 
 void SearchTest::fullList()
@@ -321,6 +324,9 @@ void SearchTest::failedSearchKeepsResults_data()
     QTest::addColumn<QString>("cause");
     QTest::newRow("catalogue removed") << QStringLiteral("remove") << QStringLiteral("文件不存在");
     QTest::newRow("catalogue replaced by junk") << QStringLiteral("junk") << QStringLiteral("文件不是轴承目录");
+    QTest::newRow("catalogue emptied") << QStringLiteral("empty") << QStringLiteral("文件不是轴承目录");
+    QTest::newRow("catalogue replaced by random pages") << QStringLiteral("random") << QStringLiteral("目录密码不对");
+    QTest::newRow("a directory in its place") << QStringLiteral("directory") << QStringLiteral("文件无法读取");
 }
 
 void SearchTest::failedSearchKeepsResults()
@@ -333,6 +339,16 @@ void SearchTest::failedSearchKeepsResults()
     std::filesystem::remove(catalogue);
     if (damage == "junk")
         writeBytes(catalogue, std::string(8192, 'x'));
+    if (damage == "empty")
+        writeBytes(catalogue, std::string());
+    if (damage == "random") {
+        std::string pages(8192, '\0');
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            pages[i] = static_cast<char>((i * 7919 + 13) % 251);
+        writeBytes(catalogue, pages);
+    }
+    if (damage == "directory")
+        std::filesystem::create_directory(catalogue);
 
     const auto box = boxOpenedBy([&] { fixture.searchModelNumber(QStringLiteral("62")); });
 
@@ -366,6 +382,8 @@ void SearchTest::failedFirstSearch_data()
                                         << QStringLiteral("设置中的目录密码无效") << QStringLiteral("short");
     QTest::newRow("no settings") << QStringLiteral("settings") << QStringLiteral("vantorel.ini")
                                  << QStringLiteral("文件不存在") << QString();
+    QTest::newRow("broken settings") << QStringLiteral("broken") << QStringLiteral("vantorel.ini")
+                                     << QStringLiteral("文件无法读取或格式有误") << QString();
 }
 
 void SearchTest::failedFirstSearch()
@@ -377,6 +395,8 @@ void SearchTest::failedFirstSearch()
     WindowFixture fixture([&](const std::filesystem::path& folder) {
         if (damage == "password")
             setIniValue(folder, "password", password.toStdString());
+        else if (damage == "broken")
+            writeBytes(folder / "vantorel.ini", "[catalogue]\npassword\n");
         else
             std::filesystem::remove(folder / "vantorel.ini");
     });
@@ -398,4 +418,26 @@ void SearchTest::failedFirstSearch()
 }
 
 QTEST_MAIN(SearchTest)
+// Whatever the user does, the application folder is left exactly as it was: no file written or changed.
+void SearchTest::sessionChangesNoFile()
+{
+    WindowFixture fixture;
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(fixture.folder()))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = readTextFile(entry.path()).value();
+        return files;
+    };
+    const auto before = snapshot();
+    fixture.control<QPushButton>("Command1")->click();
+    fixture.searchModelNumber(QStringLiteral("6204"));
+    auto* grid = fixture.control<QTableView>("DataGrid2");
+    moveTo(*grid, 1, 2);
+    fixture.window().openDrawingView();
+    fixture.control<QPushButton>("Command2")->click();
+    fixture.control<QPushButton>("Command1")->click();
+    QVERIFY(snapshot() == before);
+}
+
 #include "search_test.moc"
