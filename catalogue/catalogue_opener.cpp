@@ -101,6 +101,10 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
         return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
     if (auto schema = checkSchema(db.get(), file); !schema)
         return schema.error();
+    // One read transaction for the connection's life: the file does not change while it is used (the store
+    // reopens a changed file), so no statement pays the lock, journal check and cache revalidation of its own.
+    if (!execute(db.get(), "BEGIN; SELECT count(*) FROM sqlite_master"))
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
     return OpenedCatalogue{std::make_shared<CatalogueConnection>(std::move(db)), CatalogueFormat::SqlCipher};
 }
 

@@ -10,8 +10,9 @@ namespace vantorel {
 
 namespace {
 
-constexpr std::size_t kBlockRows = 128;
-constexpr std::size_t kCachedBlocks = 16;
+// About a screen of a grid: the first screen of a search reads no more rows than it shows.
+constexpr std::size_t kBlockRows = 48;
+constexpr std::size_t kCachedBlocks = 32;
 
 struct Block {
     std::size_t number;
