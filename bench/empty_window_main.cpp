@@ -1,0 +1,16 @@
+// The floor of the window's start-up: an empty window of the main window's client size, shown.
+#include "window/control_table.h"
+#include "window/twips.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(vantorel::twipsToPixels(vantorel::kClientWidthTwips),
+                        vantorel::twipsToPixels(vantorel::kClientHeightTwips));
+    window.show();
+    return application.exec();
+}

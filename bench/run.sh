@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs every benchmark on catalogues generated for it and prints one table of medians, ours against the
+# floor, with each goal; the same table goes to a JSON file, named on the last line.
+# Usage: bench/run.sh BUILD_DIR (a build of the project, with bench/ and tools/sample_catalogue/ built).
+set -euo pipefail
+
+build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
+source_dir=$(realpath "$(dirname "$0")/..")
+bench_dir=$source_dir/bench
+programs=$build/bench
+data=$build/bench-data        # the generated catalogues, kept for the next run
+results=$build/bench-results  # this run's figures
+python=/usr/bin/python3
+small_rows=160000
+large_rows=1000000
+repetitions=7  # each figure is the median of these
+mkdir -p "$data" "$results"
+
+say() { echo "bench: $*" >&2; }
+json_field() { "$python" -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$1" "$2"; }
+
+# Makes $data/catalogue-ROWS.lcz and its figures $data/catalogue-ROWS.json, unless they are newer than
+# the generator, the catalogue builder and the fact files.
+ensure_catalogue() {
+  local rows=$1 base=$data/catalogue-$1
+  if [[ -f $base.json && -f $base.lcz && $base.json -nt $build/tools/sample_catalogue/vantorel-sample-gen &&
+        $base.json -nt $programs/vantorel-bench-data && -z $(find "$source_dir/data" -newer "$base.json") ]]; then
+    return
+  fi
+  say "generating the catalogue of $rows rows (once; kept in $data)"
+  "$build/tools/sample_catalogue/vantorel-sample-gen" --data "$source_dir/data" --rows "$rows" --out "$base.csv"
+  "$programs/vantorel-bench-data" --csv "$base.csv" --out "$base.lcz" >"$base.json.part"
+  mv "$base.json.part" "$base.json"
+  rm -f "$base.csv"
+}
+
+# Runs a Google Benchmark program on a catalogue, its JSON into FILE and what it prints beside it; shows
+# that only when the program fails.
+run_benchmark() {
+  local program=$1 catalogue=$2 out=$3
+  "$program" --catalogue "$catalogue" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.2 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_out_format=json --benchmark_out="$out" >"${out%.json}.log" 2>&1 || { cat "${out%.json}.log" >&2; exit 1; }
+}
+
+report_args=(--out "$results/bench-table.json" --small $small_rows --large $large_rows)
+for rows in $small_rows $large_rows; do
+  ensure_catalogue "$rows"
+  say "core searches on $rows rows"
+  run_benchmark "$programs/vantorel-bench-core" "$data/catalogue-$rows.lcz" "$results/core-$rows.json"
+  report_args+=(--core "$rows=$results/core-$rows.json")
+  if [[ -x $programs/vantorel-bench-window ]]; then
+    say "window searches on $rows rows"
+    run_benchmark "$programs/vantorel-bench-window" "$data/catalogue-$rows.lcz" "$results/window-$rows.json"
+    report_args+=(--window "$rows=$results/window-$rows.json")
+  fi
+done
+
+if [[ -x $programs/vantorel-bench-empty-window && -x $build/app/vantorel ]]; then
+  say "start-up"
+  "$python" "$bench_dir/startup_time.py" --repetitions $((2 * repetitions)) --out "$results/startup.json" \
+    ours="$build/app/vantorel" floor="$programs/vantorel-bench-empty-window"
+  sample_rows=$("$build/app/vantorel-catalogue" info | sed -n 's/^rows: //p')
+  report_args+=(--startup "$results/startup.json" --startup-rows "$sample_rows")
+fi
+
+if [[ -x $programs/vantorel-bench-memory ]]; then
+  say "peak memory with the full list of the large catalogue shown"
+  : >"$results/memory.jsonl"
+  for _ in $(seq "$repetitions"); do
+    "$programs/vantorel-bench-memory" --catalogue "$data/catalogue-$large_rows.lcz" >>"$results/memory.jsonl" \
+      2>"$results/memory.log" || { cat "$results/memory.log" >&2; exit 1; }
+  done
+  report_args+=(--memory "$results/memory.jsonl" --text-bytes "$(json_field "$data/catalogue-$large_rows.json" text_bytes)")
+fi
+
+"$python" "$bench_dir/report.py" "${report_args[@]}"
