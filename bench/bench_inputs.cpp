@@ -20,4 +20,4 @@ std::vector<SearchCase> searchCases()
     };
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

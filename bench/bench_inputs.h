@@ -19,4 +19,4 @@ struct SearchCase {
 // The fixed searches: a short and a full model number, the three dimensions, the full list.
 [[nodiscard]] std::vector<SearchCase> searchCases();
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -31,7 +31,7 @@ std::filesystem::path laidOutFolder(const QTemporaryDir& folder, const std::file
     return path;
 }
 
-}  // namespace
+} // namespace
 
 BenchWindow::BenchWindow(const std::filesystem::path& catalogue)
     : window_(laidOutFolder(folder_, catalogue), [](const QUrl&) {}), controls_(findMainWindowControls(window_))
@@ -73,4 +73,4 @@ void BenchWindow::drawGrids()
     controls_.DataGrid2->viewport()->repaint();
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -37,4 +37,4 @@ private:
     MainWindowControls controls_;
 };
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -68,7 +68,7 @@ bool sameRowsFound(const SearchCase& search, CatalogueStore& store, sqlite3* db)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

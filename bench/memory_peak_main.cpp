@@ -22,7 +22,7 @@ long peakResidentKib()
     return usage.ru_maxrss;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     const std::filesystem::path file = bench::requiredOption(argc, argv, "--catalogue");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    bench::BenchWindow window(file);  // its boxes start empty: Enter lists everything
+    bench::BenchWindow window(file); // its boxes start empty: Enter lists everything
     const long before = peakResidentKib();
     const QString status = window.pressEnter();
     window.drawGrids();

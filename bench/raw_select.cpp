@@ -22,7 +22,7 @@ std::vector<CatalogueQuery> queriesOfSearch(const SearchCriteria& criteria)
     return {buildQuery(criteria, MatchMode::Exact), buildQuery(criteria, MatchMode::Prefix)};
 }
 
-}  // namespace
+} // namespace
 
 SqliteDb openRaw(const std::filesystem::path& file, const std::string& password)
 {
@@ -73,4 +73,4 @@ std::optional<RowsRead> readEverySearchRow(sqlite3* db, const SearchCriteria& cr
     return total;
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -18,7 +18,7 @@ namespace vantorel::bench {
 
 struct RowsRead {
     std::size_t rows = 0;
-    std::size_t bytes = 0;  // returned so that the reading cannot be optimised away
+    std::size_t bytes = 0; // returned so that the reading cannot be optimised away
 };
 
 // The floor of a query: its nine-column SQL prepared, bound and stepped through every row with the
@@ -29,4 +29,4 @@ struct RowsRead {
 // each read as above.
 [[nodiscard]] std::optional<RowsRead> readEverySearchRow(sqlite3* db, const SearchCriteria& criteria);
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

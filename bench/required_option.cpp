@@ -14,4 +14,4 @@ std::string requiredOption(int argc, char** argv, const std::string& name)
     std::exit(2);
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -8,4 +8,4 @@ namespace vantorel::bench {
 // when it is missing.
 [[nodiscard]] std::string requiredOption(int argc, char** argv, const std::string& name);
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

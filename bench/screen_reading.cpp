@@ -19,4 +19,4 @@ std::size_t readFirstScreens(const SearchOutcome& outcome)
     return (outcome.exact ? readFirstScreen(*outcome.exact) : 0) + readFirstScreen(outcome.fuzzy);
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -17,4 +17,4 @@ inline constexpr std::size_t kScreenRows = 40;
 // The same for both grids of one search.
 [[nodiscard]] std::size_t readFirstScreens(const SearchOutcome& outcome);
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

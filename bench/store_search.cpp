@@ -17,4 +17,4 @@ void searchThroughStore(benchmark::State& state, CatalogueStore& store, const Se
     }
 }
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -10,4 +10,4 @@ namespace vantorel::bench {
 // Ours: one search through a store already opened, then what the grids read to show its result.
 void searchThroughStore(benchmark::State& state, CatalogueStore& store, const SearchCriteria& criteria);
 
-}  // namespace vantorel::bench
+} // namespace vantorel::bench

@@ -36,7 +36,7 @@ void searchThroughWindow(benchmark::State& state, BenchWindow& window, const Sea
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

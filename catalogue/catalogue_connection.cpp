@@ -29,7 +29,7 @@ SqliteDb registered(SqliteDb db)
     return db;
 }
 
-}  // namespace
+} // namespace
 
 CatalogueConnection::CatalogueConnection(SqliteDb db)
     : db_(registered(std::move(db))),
@@ -82,4 +82,4 @@ std::optional<FullListExtent> CatalogueConnection::fullListExtent()
     return extent;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -35,10 +35,10 @@ public:
     [[nodiscard]] std::optional<FullListExtent> fullListExtent();
 
 private:
-    SqliteDb db_;  // declared first: the statements below are finalised before it closes
+    SqliteDb db_; // declared first: the statements below are finalised before it closes
     Statement byRange_;
     Statement byRowid_;
     std::optional<FullListExtent> fullList_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -16,7 +16,7 @@ struct ParseState {
     const RowSink& sink;
     std::size_t line = 0;
     std::vector<std::string> fields;
-    std::optional<std::size_t> headerFields;  // set once the header has been read
+    std::optional<std::size_t> headerFields; // set once the header has been read
     std::size_t rows = 0;
     std::optional<Error> error;
 
@@ -68,7 +68,7 @@ int noSpace(unsigned char)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 Result<std::size_t> readCatalogueCsv(std::string_view text, const RowSink& sink, const CsvProgress& progress)
 {
@@ -88,7 +88,8 @@ Result<std::size_t> readCatalogueCsv(std::string_view text, const RowSink& sink,
         const auto end = text.find('\n');
         const auto chunk = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
         text.remove_prefix(chunk.size());
-        if (csv_parse(&parser, chunk.data(), chunk.size(), onField, onRecordEnd, &state) != chunk.size() && !state.error)
+        if (csv_parse(&parser, chunk.data(), chunk.size(), onField, onRecordEnd, &state) != chunk.size()
+            && !state.error)
             state.fail("malformed quoting");
         if (progress && state.line % 4096 == 0)
             progress(total - text.size(), total);
@@ -140,4 +141,4 @@ std::string toCsvLine(const CatalogueRow& row)
     return line;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

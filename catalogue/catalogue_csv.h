@@ -27,4 +27,4 @@ using CsvProgress = std::function<void(std::size_t bytesRead, std::size_t bytesT
 // One row as a CSV line with its LF, quoting a field only where it must.
 [[nodiscard]] std::string toCsvLine(const CatalogueRow& row);
 
-}  // namespace vantorel
+} // namespace vantorel

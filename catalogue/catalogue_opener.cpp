@@ -2,8 +2,8 @@
 
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
-#include "catalogue/jet_memory_catalogue.h"
 #include "catalogue/jet/access_format.h"
+#include "catalogue/jet_memory_catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,7 +68,7 @@ Result<Done, CatalogueError> checkSchema(sqlite3* db, const std::filesystem::pat
 }
 
 Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::path& file, const std::string& password,
-                                                     const std::string& header)
+                                                      const std::string& header)
 {
     if (header.empty())
         return failure(CatalogueErrorKind::NotACatalogue, file, "the file is empty");
@@ -108,7 +108,7 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
     return OpenedCatalogue{std::make_shared<CatalogueConnection>(std::move(db)), CatalogueFormat::SqlCipher};
 }
 
-}  // namespace
+} // namespace
 
 SqliteDb createMemoryCatalogue()
 {
@@ -134,10 +134,12 @@ Result<OpenedCatalogue, CatalogueError> openCatalogue(const std::filesystem::pat
         return OpenedCatalogue{std::move(memory.value()), CatalogueFormat::Jet4};
     }
     case AccessFormat::Jet3:
-    case AccessFormat::Ace: return failure(CatalogueErrorKind::UnsupportedJet, file, jetFormatName(format));
-    case AccessFormat::NotAccess: break;
+    case AccessFormat::Ace:
+        return failure(CatalogueErrorKind::UnsupportedJet, file, jetFormatName(format));
+    case AccessFormat::NotAccess:
+        break;
     }
     return openSqlCipher(file, password, header.value());
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -27,4 +27,4 @@ struct OpenedCatalogue {
 // An empty in-memory catalogue with our schema and indexes, for copying rows into.
 [[nodiscard]] SqliteDb createMemoryCatalogue();
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -10,4 +10,4 @@ bool isValidCataloguePassword(std::string_view password)
            && std::all_of(password.begin(), password.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -9,4 +9,4 @@ inline constexpr std::size_t kCataloguePasswordLength = 13;
 
 [[nodiscard]] bool isValidCataloguePassword(std::string_view password);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -9,15 +9,19 @@ namespace {
 std::optional<Column> modelColumn(ModelKind kind)
 {
     switch (kind) {
-    case ModelKind::Reference: return CanX;
-    case ModelKind::New: return NewX;
-    case ModelKind::Old: return OldX;
-    case ModelKind::None: break;
+    case ModelKind::Reference:
+        return CanX;
+    case ModelKind::New:
+        return NewX;
+    case ModelKind::Old:
+        return OldX;
+    case ModelKind::None:
+        break;
     }
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 CatalogueQuery buildQuery(const SearchCriteria& criteria, MatchMode mode)
 {
@@ -49,4 +53,4 @@ CatalogueQuery fullListQuery()
     return {};
 }
 
-}  // namespace vantorel
+} // namespace vantorel

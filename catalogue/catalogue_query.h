@@ -38,4 +38,4 @@ struct CatalogueQuery {
 // Every row.
 [[nodiscard]] CatalogueQuery fullListQuery();
 
-}  // namespace vantorel
+} // namespace vantorel

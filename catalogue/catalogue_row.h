@@ -27,4 +27,4 @@ enum Column : std::size_t {
 // One catalogue row: nine UTF-8 texts, every value handled as text.
 using CatalogueRow = std::array<std::string, kColumnCount>;
 
-}  // namespace vantorel
+} // namespace vantorel

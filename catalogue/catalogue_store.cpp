@@ -35,7 +35,7 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
     auto result = runQuery(opened->connection, query);
     if (!result) {
         CatalogueError error{CatalogueErrorKind::QueryFailed, file_.string(), lastError(opened->connection->db())};
-        opened_.reset();  // the next query opens the file afresh
+        opened_.reset(); // the next query opens the file afresh
         return error;
     }
     return std::move(*result);
@@ -48,7 +48,9 @@ Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
         return opened.error();
     auto connection = opened->connection;
     const auto extent = connection->fullListExtent();
-    Statement indexes(connection->db(), "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'bearing' ORDER BY name");
+    Statement indexes(
+        connection->db(),
+        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'bearing' ORDER BY name");
     if (!extent || !indexes.ok())
         return CatalogueError{CatalogueErrorKind::QueryFailed, file_.string(), lastError(connection->db())};
     CatalogueSummary summary{opened->format, extent->count, {}};
@@ -57,4 +59,4 @@ Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
     return summary;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -18,7 +18,7 @@ namespace vantorel {
 struct CatalogueSummary {
     CatalogueFormat format;
     std::size_t rows;
-    std::vector<std::string> indexes;  // "name: definition"
+    std::vector<std::string> indexes; // "name: definition"
 };
 
 // The catalogue file at one path, read only. The first query opens it (deriving the key costs tens of
@@ -43,4 +43,4 @@ private:
     std::optional<OpenedCatalogue> opened_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -31,9 +31,10 @@ bool syncFile(const std::filesystem::path& file)
     return synced;
 }
 
-}  // namespace
+} // namespace
 
-CatalogueWriter::CatalogueWriter(std::filesystem::path target, std::filesystem::path temporary, bool replace, SqliteDb db)
+CatalogueWriter::CatalogueWriter(std::filesystem::path target, std::filesystem::path temporary, bool replace,
+                                 SqliteDb db)
     : target_(std::move(target)), temporary_(std::move(temporary)), replace_(replace), db_(std::move(db)),
       inserter_(std::make_unique<RowInserter>(db_.get()))
 {
@@ -48,7 +49,7 @@ CatalogueWriter::~CatalogueWriter()
 }
 
 Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::filesystem::path& target,
-                                                               const std::string& password, bool replace)
+                                                                const std::string& password, bool replace)
 {
     if (!isValidCataloguePassword(password))
         return Error{"the catalogue password must be 13 printable ASCII characters"};
@@ -65,7 +66,7 @@ Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::files
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return failure(target.parent_path(), std::string("cannot create a file here: ") + std::strerror(errno));
-    ::fchmod(fd, 0644);  // mkstemp's 0600 would hide the catalogue from other users of the installation
+    ::fchmod(fd, 0644); // mkstemp's 0600 would hide the catalogue from other users of the installation
     ::close(fd);
     std::filesystem::path temporary(name);
 
@@ -117,4 +118,4 @@ Result<Done> CatalogueWriter::finish()
     return Done{};
 }
 
-}  // namespace vantorel
+} // namespace vantorel

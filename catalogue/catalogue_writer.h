@@ -20,7 +20,7 @@ public:
     // Starts a build of `target`, keyed with `password` (13 printable ASCII characters). Refuses an
     // existing target unless `replace` is set.
     [[nodiscard]] static Result<std::unique_ptr<CatalogueWriter>> start(const std::filesystem::path& target,
-                                                                         const std::string& password, bool replace);
+                                                                        const std::string& password, bool replace);
     ~CatalogueWriter();
     CatalogueWriter(const CatalogueWriter&) = delete;
     CatalogueWriter& operator=(const CatalogueWriter&) = delete;
@@ -43,4 +43,4 @@ private:
     bool finished_ = false;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -28,4 +28,4 @@ std::string resultColumnCaption(Column column)
     return resultColumnSetup()[column].caption.value_or(defaultColumnCaption(column));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

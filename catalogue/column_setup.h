@@ -26,4 +26,4 @@ struct ColumnSetup {
 // The caption the column has once set up.
 [[nodiscard]] std::string resultColumnCaption(Column column);
 
-}  // namespace vantorel
+} // namespace vantorel

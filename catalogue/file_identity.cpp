@@ -24,4 +24,4 @@ Result<FileIdentity, CatalogueError> identityOf(const std::filesystem::path& fil
                         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -22,4 +22,4 @@ struct FileIdentity {
 // The identity of a regular file; FileMissing or Unreadable (a directory, no permission) otherwise.
 [[nodiscard]] Result<FileIdentity, CatalogueError> identityOf(const std::filesystem::path& file);
 
-}  // namespace vantorel
+} // namespace vantorel

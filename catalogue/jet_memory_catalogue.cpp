@@ -31,9 +31,10 @@ Result<std::shared_ptr<CatalogueConnection>, CatalogueError> copyIntoMemory(cons
     for (const auto& row : rows)
         if (!inserter.insert(row))
             return failed();
-    if (!execute(db.get(), kCreateBearingIndexes) || !execute(db.get(), "COMMIT") || !execute(db.get(), "PRAGMA query_only = 1"))
+    if (!execute(db.get(), kCreateBearingIndexes) || !execute(db.get(), "COMMIT")
+        || !execute(db.get(), "PRAGMA query_only = 1"))
         return failed();
     return std::make_shared<CatalogueConnection>(std::move(db));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -20,4 +20,4 @@ loadJetIntoMemory(const std::filesystem::path& file, const std::string& password
 [[nodiscard]] Result<std::shared_ptr<CatalogueConnection>, CatalogueError>
 copyIntoMemory(const std::vector<CatalogueRow>& rows, const std::string& file);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -31,7 +31,7 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_int(context, likeMatches(text(args[0]), text(args[1])) ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 bool likeMatches(std::string_view value, std::string_view pattern)
 {
@@ -70,4 +70,4 @@ bool registerLikeFunction(sqlite3* db)
            == SQLITE_OK;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

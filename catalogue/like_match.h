@@ -17,4 +17,4 @@ inline constexpr std::size_t kLikePatternLimit = 50000;
 // The same as an SQL function vantorel_like(value, pattern) on the connection.
 [[nodiscard]] bool registerLikeFunction(sqlite3* db);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -15,8 +15,8 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
     }
 
     // Only rowids are collected: the indexes answer them without reading the rows' text.
-    const auto sql = query.conditions.empty() ? SqlText{"SELECT rowid FROM bearing ORDER BY rowid", {}}
-                                              : selectSql(query, "rowid");
+    const auto sql =
+        query.conditions.empty() ? SqlText{"SELECT rowid FROM bearing ORDER BY rowid", {}} : selectSql(query, "rowid");
     Statement statement(connection->db(), sql.sql);
     if (!statement.ok())
         return std::nullopt;
@@ -31,4 +31,4 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
     return ResultSet(connection, std::move(rowids));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -14,4 +14,4 @@ namespace vantorel {
 [[nodiscard]] std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& connection,
                                                 const CatalogueQuery& query);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -19,14 +19,14 @@ struct Block {
     std::vector<CatalogueRow> rows;
 };
 
-}  // namespace
+} // namespace
 
 struct ResultSet::Shared {
     std::shared_ptr<CatalogueConnection> connection;
-    std::vector<std::int64_t> rowids;  // empty for a dense range
+    std::vector<std::int64_t> rowids; // empty for a dense range
     std::int64_t firstRowid = 0;
     std::size_t count = 0;
-    std::list<Block> blocks;  // most recently used first
+    std::list<Block> blocks; // most recently used first
 
     const Block& block(std::size_t number)
     {
@@ -96,4 +96,4 @@ CatalogueRow ResultSet::row(std::size_t index) const
     return shared_->block(index / kBlockRows).rows[index % kBlockRows];
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

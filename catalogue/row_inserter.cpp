@@ -16,4 +16,4 @@ bool RowInserter::insert(const CatalogueRow& row)
     return done;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

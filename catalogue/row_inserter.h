@@ -18,4 +18,4 @@ private:
     Statement insert_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

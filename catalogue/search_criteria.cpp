@@ -19,4 +19,4 @@ bool hasAnyCriterion(const SearchCriteria& criteria)
              && criteria.innerDiameter.empty() && criteria.outerDiameter.empty() && criteria.thickness.empty());
 }
 
-}  // namespace vantorel
+} // namespace vantorel

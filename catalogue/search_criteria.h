@@ -30,4 +30,4 @@ enum class ModelKind { None, Reference, New, Old };
 // is never a criterion.
 [[nodiscard]] bool hasAnyCriterion(const SearchCriteria& criteria);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -34,4 +34,4 @@ Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& crit
     return outcome;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

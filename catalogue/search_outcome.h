@@ -49,4 +49,4 @@ struct SearchOutcome {
 [[nodiscard]] Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& criteria,
                                                                     CatalogueStore& store);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -30,10 +30,10 @@ SqlText selectSql(const CatalogueQuery& query, std::string_view selectList)
             out.sql += column + " = " + parameter + " COLLATE NOCASE";
         else if (condition.value.size() <= kLikePatternLimit)
             out.sql += column + " LIKE " + parameter;
-        else  // SQLite refuses such patterns; our own matcher takes any length, at the cost of a scan
+        else // SQLite refuses such patterns; our own matcher takes any length, at the cost of a scan
             out.sql += "vantorel_like(" + column + ", " + parameter + ")";
     }
     return out;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

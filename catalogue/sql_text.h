@@ -22,4 +22,4 @@ struct SqlText {
 // for LIKE uses vantorel_like (like_match.h), which the catalogue connections provide.
 [[nodiscard]] SqlText selectSql(const CatalogueQuery& query, std::string_view selectList);
 
-}  // namespace vantorel
+} // namespace vantorel

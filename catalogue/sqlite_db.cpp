@@ -54,4 +54,4 @@ std::string lastError(sqlite3* db)
     return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
 }
 
-}  // namespace vantorel
+} // namespace vantorel

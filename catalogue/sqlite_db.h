@@ -45,4 +45,4 @@ private:
 // The connection's last error message, for an error's detail.
 [[nodiscard]] std::string lastError(sqlite3* db);
 
-}  // namespace vantorel
+} // namespace vantorel

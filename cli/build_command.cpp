@@ -37,4 +37,4 @@ int runBuild(const CliArgs& args, CliContext& context)
     return kExitOk;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

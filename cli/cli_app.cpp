@@ -35,13 +35,12 @@ const std::map<std::string, Command>& commands()
           {}}},
         {"export", {runExport, {"catalogue", "password-file", "out"}, {"force"}}},
         {"info", {runInfo, {"catalogue", "password-file"}, {}}},
-        {"import-jet",
-         {runImportJet, {"jet", "jet-password-file", "out", "password-file", "table", "map"}, {"force"}}},
+        {"import-jet", {runImportJet, {"jet", "jet-password-file", "out", "password-file", "table", "map"}, {"force"}}},
     };
     return table;
 }
 
-}  // namespace
+} // namespace
 
 int runCatalogueTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& appFolder, bool errIsTerminal)
@@ -108,4 +107,4 @@ void showProgress(CliContext& context, const std::string& what, std::size_t done
     context.err << "   " << std::flush;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -11,4 +11,4 @@ namespace vantorel {
 int runCatalogueTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& appFolder, bool errIsTerminal);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -39,4 +39,4 @@ Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::se
     return parsed;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -24,4 +24,4 @@ struct CliArgs {
 [[nodiscard]] Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
                                            const std::set<std::string>& flags);
 
-}  // namespace vantorel
+} // namespace vantorel

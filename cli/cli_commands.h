@@ -12,9 +12,9 @@ namespace vantorel {
 // Exit codes of vantorel-catalogue.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailed = 1,      // the input was refused or the output could not be written
-    kExitUsage = 2,       // the command line is wrong
-    kExitCatalogue = 3,   // the catalogue cannot be opened or read
+    kExitFailed = 1,    // the input was refused or the output could not be written
+    kExitUsage = 2,     // the command line is wrong
+    kExitCatalogue = 3, // the catalogue cannot be opened or read
 };
 
 // Where a command reads its defaults and writes its output.
@@ -22,7 +22,7 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     std::filesystem::path appFolder;
-    bool errIsTerminal = false;  // progress is shown only on a terminal
+    bool errIsTerminal = false; // progress is shown only on a terminal
 };
 
 int runBuild(const CliArgs& args, CliContext& context);
@@ -44,4 +44,4 @@ int reportFailure(const std::string& message, int code, CliContext& context);
 // A terminal progress line that overwrites itself; nothing when stderr is not a terminal.
 void showProgress(CliContext& context, const std::string& what, std::size_t done, std::size_t total);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -28,7 +28,7 @@ void writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
         context.err << '\n';
 }
 
-}  // namespace
+} // namespace
 
 int runExport(const CliArgs& args, CliContext& context)
 {
@@ -85,4 +85,4 @@ int runInfo(const CliArgs& args, CliContext& context)
     return kExitOk;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -30,7 +30,7 @@ Result<std::map<Column, std::string>> parseColumnMap(const std::string& text)
     return map;
 }
 
-}  // namespace
+} // namespace
 
 int runImportJet(const CliArgs& args, CliContext& context)
 {
@@ -48,7 +48,7 @@ int runImportJet(const CliArgs& args, CliContext& context)
     }
     options.progress = [&](std::size_t rows) { showProgress(context, "reading " + *jet, rows, 0); };
 
-    std::string jetPassword;  // a Jet file made without a password has the empty one
+    std::string jetPassword; // a Jet file made without a password has the empty one
     if (const auto file = args.option("jet-password-file")) {
         auto read = readPasswordFile(*file);
         if (!read)
@@ -76,4 +76,4 @@ int runImportJet(const CliArgs& args, CliContext& context)
     return kExitOk;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -25,7 +25,7 @@ SearchCriteria criteriaFrom(const CliArgs& args)
     return criteria;
 }
 
-}  // namespace
+} // namespace
 
 int runSearch(const CliArgs& args, CliContext& context)
 {
@@ -47,4 +47,4 @@ int runSearch(const CliArgs& args, CliContext& context)
     return kExitOk;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

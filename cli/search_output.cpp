@@ -19,11 +19,20 @@ std::string tsvEscaped(const std::string& value)
     std::string out;
     for (const char c : value) {
         switch (c) {
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -39,7 +48,7 @@ void writeTsvRows(std::ostream& out, const char* grid, const ResultSet& result)
     }
 }
 
-}  // namespace
+} // namespace
 
 void writeSearchJson(std::ostream& out, const SearchOutcome& outcome)
 {
@@ -63,4 +72,4 @@ void writeSearchTsv(std::ostream& out, const SearchOutcome& outcome)
     out << "status\t" << outcome.status << '\n';
 }
 
-}  // namespace vantorel
+} // namespace vantorel

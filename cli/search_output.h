@@ -14,4 +14,4 @@ void writeSearchJson(std::ostream& out, const SearchOutcome& outcome);
 // "status" and the count text. Tabs, line breaks and backslashes in values are written \t, \n, \r, \\.
 void writeSearchTsv(std::ostream& out, const SearchOutcome& outcome);
 
-}  // namespace vantorel
+} // namespace vantorel

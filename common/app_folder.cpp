@@ -13,4 +13,4 @@ std::filesystem::path applicationFolder()
     return exe.parent_path();
 }
 
-}  // namespace vantorel
+} // namespace vantorel

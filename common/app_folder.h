@@ -8,4 +8,4 @@ namespace vantorel {
 // Falls back to the current folder if the platform cannot tell.
 [[nodiscard]] std::filesystem::path applicationFolder();
 
-}  // namespace vantorel
+} // namespace vantorel

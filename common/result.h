@@ -12,8 +12,7 @@ struct Error {
 };
 
 // Either a value or an error, raised to the place that reports it. The core never prints.
-template <typename T, typename E = Error>
-class [[nodiscard]] Result {
+template <typename T, typename E = Error> class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}
@@ -38,4 +37,4 @@ private:
 // For operations that only succeed or fail.
 struct Done {};
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -26,4 +26,4 @@ Result<std::string> readTextFile(const std::filesystem::path& file, std::uintmax
     return text;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -12,4 +12,4 @@ namespace vantorel {
 [[nodiscard]] Result<std::string> readTextFile(const std::filesystem::path& file,
                                                std::uintmax_t maxBytes = std::uintmax_t{1} << 32);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -56,7 +56,7 @@ bool isLineError(const std::string& message, std::size_t lines)
     return at > 5 && number >= 1 && number <= lines && message.compare(at, 2, ": ") == 0;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -97,9 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = readAll(vantorel::catalogueCsvHeader() + "\n" + line);
         FUZZ_CHECK(again.ok(), "the line " + shown(line) + " is refused: " + again.error().message);
         FUZZ_CHECK(again->size() == 1 && again->front() == row,
-                   "the line " + shown(line) + " of " + rowText(row) + " reads back as "
-                       + std::to_string(again->size()) + " rows"
-                       + (again->empty() ? std::string() : ", the first " + rowText(again->front())));
+                   "the line " + shown(line) + " of " + rowText(row) + " reads back as " + std::to_string(again->size())
+                       + " rows" + (again->empty() ? std::string() : ", the first " + rowText(again->front())));
     }
     const auto wholeAgain = readAll(whole);
     FUZZ_CHECK(wholeAgain.ok() && wholeAgain.value() == rows, "the rows written back read differently");

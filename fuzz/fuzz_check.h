@@ -37,10 +37,10 @@ inline std::string shown(std::string_view text)
     return out;
 }
 
-}  // namespace vantorel::fuzz
+} // namespace vantorel::fuzz
 
-#define FUZZ_CHECK(condition, detail)                                                                        \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            ::vantorel::fuzz::violated(#condition, __FILE__, __LINE__, (detail));                            \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::vantorel::fuzz::violated(#condition, __FILE__, __LINE__, (detail));                                      \
     } while (false)

@@ -20,7 +20,7 @@ unsigned word(const std::uint8_t* data, std::size_t at)
     return static_cast<unsigned>(data[at]) | static_cast<unsigned>(data[at + 1]) << 8;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -97,7 +97,8 @@ std::string withPassword(std::string page, const std::u16string& password)
     for (std::size_t i = 0; i < kPasswordUnits; ++i) {
         const char16_t unit = i < password.size() ? password[i] : u'\0';
         const std::size_t at = kPasswordAt + 2 * i;
-        page[at] = static_cast<char>(static_cast<std::uint8_t>(unit & 0xff) ^ static_cast<std::uint8_t>(mask >> (8 * ((2 * i) % 4))));
+        page[at] = static_cast<char>(static_cast<std::uint8_t>(unit & 0xff)
+                                     ^ static_cast<std::uint8_t>(mask >> (8 * ((2 * i) % 4))));
         page[at + 1] = static_cast<char>(static_cast<std::uint8_t>(unit >> 8)
                                          ^ static_cast<std::uint8_t>(mask >> (8 * ((2 * i + 1) % 4))));
     }
@@ -111,7 +112,7 @@ std::optional<std::string> utf8Of(const std::u16string& text)
     try {
         utf8::utf16to8(text.begin(), text.end(), std::back_inserter(out));
     } catch (const utf8::exception&) {
-        return std::nullopt;  // an unpaired surrogate: no UTF-8 text can name it
+        return std::nullopt; // an unpaired surrogate: no UTF-8 text can name it
     }
     return out;
 }
@@ -124,7 +125,7 @@ std::string unitsText(const std::u16string& text)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

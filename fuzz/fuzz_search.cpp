@@ -57,7 +57,7 @@ struct Snapshot {
 
 std::optional<Snapshot> snapshotOf(const std::filesystem::path& file)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
         return std::nullopt;
     return Snapshot{st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
@@ -67,7 +67,7 @@ std::optional<Snapshot> snapshotOf(const std::filesystem::path& file)
 struct Fixture {
     std::filesystem::path folder;
     std::filesystem::path file;
-    std::vector<CatalogueRow> rows;  // the catalogue in file order; rowid i+1 is rows[i]
+    std::vector<CatalogueRow> rows; // the catalogue in file order; rowid i+1 is rows[i]
     std::string bytes;
     Snapshot snapshot;
     std::unique_ptr<CatalogueStore> store;
@@ -123,10 +123,9 @@ unsigned char foldAscii(unsigned char c)
 
 bool equalFolded(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                  return foldAscii(static_cast<unsigned char>(x)) == foldAscii(static_cast<unsigned char>(y));
-              });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldAscii(static_cast<unsigned char>(x)) == foldAscii(static_cast<unsigned char>(y));
+           });
 }
 
 std::u32string codePoints(const std::string& text)
@@ -215,10 +214,12 @@ bool expectedFuzzy(const SearchCriteria& criteria, const CatalogueRow& row)
 
 std::string criteriaText(const SearchCriteria& c)
 {
-    const auto cut = [](const std::string& text) { return shown(text.substr(0, 200)) + (text.size() > 200 ? "..." : ""); };
-    return "model [" + cut(c.modelNumber) + "] kind [" + cut(c.modelKind) + "] brand [" + cut(c.brand)
-           + "] type [" + cut(c.type) + "] inner [" + cut(c.innerDiameter) + "] outer [" + cut(c.outerDiameter)
-           + "] thickness [" + cut(c.thickness) + "]";
+    const auto cut = [](const std::string& text) {
+        return shown(text.substr(0, 200)) + (text.size() > 200 ? "..." : "");
+    };
+    return "model [" + cut(c.modelNumber) + "] kind [" + cut(c.modelKind) + "] brand [" + cut(c.brand) + "] type ["
+           + cut(c.type) + "] inner [" + cut(c.innerDiameter) + "] outer [" + cut(c.outerDiameter) + "] thickness ["
+           + cut(c.thickness) + "]";
 }
 
 std::vector<CatalogueRow> rowsOf(const ResultSet& result, const char* name, const SearchCriteria& criteria)
@@ -237,8 +238,7 @@ std::vector<CatalogueRow> rowsOf(const ResultSet& result, const char* name, cons
     return rows;
 }
 
-template <typename Predicate>
-std::vector<CatalogueRow> referenceRows(Predicate matches)
+template <typename Predicate> std::vector<CatalogueRow> referenceRows(Predicate matches)
 {
     std::vector<CatalogueRow> rows;
     for (const auto& row : fixture->rows)
@@ -283,7 +283,7 @@ SearchCriteria fillCriteria(FuzzedDataProvider& input)
     return criteria;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -332,7 +332,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchCriteria criteria = fillCriteria(input);
 
     auto searched = searchCatalogue(criteria, *fixture->store);
-    FUZZ_CHECK(searched.ok(), (searched.ok() ? std::string() : searched.error().message()) + " for " + criteriaText(criteria));
+    FUZZ_CHECK(searched.ok(),
+               (searched.ok() ? std::string() : searched.error().message()) + " for " + criteriaText(criteria));
     const SearchOutcome& outcome = searched.value();
 
     const bool given = hasAnyCriterion(criteria);

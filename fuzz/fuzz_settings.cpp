@@ -41,8 +41,8 @@ bool noLineBreakOrNul(std::string_view text)
 bool writable(const std::string& section, const std::string& key, const std::string& value)
 {
     return !section.empty() && !key.empty() && noLineBreakOrNul(section) && noLineBreakOrNul(key)
-           && noLineBreakOrNul(value) && key.find('=') == std::string::npos && key.front() != ';'
-           && key.front() != '#' && key.front() != '[';
+           && noLineBreakOrNul(value) && key.find('=') == std::string::npos && key.front() != ';' && key.front() != '#'
+           && key.front() != '[';
 }
 
 std::string settingText(const std::string& section, const std::string& key, const std::string& value)
@@ -67,7 +67,7 @@ bool namesALine(const std::string& message, std::size_t lines)
     return at > 5 && number >= 1 && number <= lines && message.compare(at, 2, ": ") == 0;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

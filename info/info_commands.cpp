@@ -1,7 +1,7 @@
 #include "info/info_commands.h"
 
-#include <QDesktopServices>
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -13,7 +13,7 @@ void showInfoBox(QWidget* parent, const InfoBox& box)
                         QMessageBox::Ok, parent);
     message.setTextFormat(Qt::PlainText);
     if (parent != nullptr)
-        message.setFont(parent->font());  // the box speaks in its window's font
+        message.setFont(parent->font()); // the box speaks in its window's font
     QAbstractButton* ok = message.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("确定"));
     ok->setIcon(QIcon());
@@ -31,4 +31,4 @@ void openWebSiteOf(const std::string& host, const WebOpener& opener)
         opener(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

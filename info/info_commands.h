@@ -25,4 +25,4 @@ using WebOpener = std::function<void(const QUrl&)>;
 // opened for a host that is not a plain host name.
 void openWebSiteOf(const std::string& host, const WebOpener& opener);
 
-}  // namespace vantorel
+} // namespace vantorel

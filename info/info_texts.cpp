@@ -15,13 +15,13 @@ std::string boxText(const std::vector<std::string>& lines)
 InfoBox aboutSoftwareBox(const AppSettings& settings)
 {
     return {"关于本软件2011版", boxText({
-                                   "版本：本软件是2011版本",
-                                   "编译时间：2011-01-01",
-                                   "语言版本：简体中文版本",
-                                   "研发人员：" + settings.developerName,
-                                   "研发企业：Quillmar",
-                                   settings.rightsNotice,
-                               })};
+                                    "版本：本软件是2011版本",
+                                    "编译时间：2011-01-01",
+                                    "语言版本：简体中文版本",
+                                    "研发人员：" + settings.developerName,
+                                    "研发企业：Quillmar",
+                                    settings.rightsNotice,
+                                })};
 }
 
 InfoBox aboutCompanyBox(const AppSettings& settings)
@@ -37,14 +37,14 @@ InfoBox aboutCompanyBox(const AppSettings& settings)
 InfoBox usageHelpBox()
 {
     return {"关于本软件C1.0版", boxText({
-                                   "使用帮助：",
-                                   "1、本软件可以查询参照型号、新型号、旧型号、内径、外径、厚度等信息",
-                                   "2、可软件可以直接点击搜索按钮，如想重写，请点击重置",
-                                   "3、搜索结果是可以看到精确与模糊,如果没有可以看到模糊结果",
-                                   "4、双击型号可以些型号的信息",
-                                   "5、可以点击键盘上的'Enter'键，可以直接搜索到结果",
-                                   "6、本系统有十几万条轴承型号",
-                               })};
+                                    "使用帮助：",
+                                    "1、本软件可以查询参照型号、新型号、旧型号、内径、外径、厚度等信息",
+                                    "2、可软件可以直接点击搜索按钮，如想重写，请点击重置",
+                                    "3、搜索结果是可以看到精确与模糊,如果没有可以看到模糊结果",
+                                    "4、双击型号可以些型号的信息",
+                                    "5、可以点击键盘上的'Enter'键，可以直接搜索到结果",
+                                    "6、本系统有十几万条轴承型号",
+                                })};
 }
 
 bool isPlainHost(const std::string& host)
@@ -62,8 +62,7 @@ bool isPlainHost(const std::string& host)
     if (colon == std::string::npos)
         return true;
     const std::string port = host.substr(colon + 1);
-    return !port.empty() && port.size() <= 5
-           && std::all_of(port.begin(), port.end(), digit);
+    return !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), digit);
 }
 
 std::optional<std::string> webSiteAddress(const std::string& host)
@@ -73,4 +72,4 @@ std::optional<std::string> webSiteAddress(const std::string& host)
     return "http://" + host + "/?utm_source=bearing";
 }
 
-}  // namespace vantorel
+} // namespace vantorel

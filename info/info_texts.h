@@ -31,4 +31,4 @@ struct InfoBox {
 // a setting can never open anything but an http address on that host.
 [[nodiscard]] std::optional<std::string> webSiteAddress(const std::string& host);
 
-}  // namespace vantorel
+} // namespace vantorel

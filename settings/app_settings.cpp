@@ -15,7 +15,7 @@ Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile)
         return Error{iniFile.string() + ": " + ini.error().message};
     const auto& values = ini.value();
     return AppSettings{
-        values.value("catalogue", "password"), values.value("company", "phone"), values.value("company", "fax"),
+        values.value("catalogue", "password"), values.value("company", "phone"),   values.value("company", "fax"),
         values.value("company", "address"),    values.value("about", "developer"), values.value("about", "rights"),
         values.value("web", "host"),
     };
@@ -32,4 +32,4 @@ Result<std::string> readPasswordFile(const std::filesystem::path& file)
     return line;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -9,13 +9,13 @@ namespace vantorel {
 
 // The installation's settings, from vantorel.ini in the application folder.
 struct AppSettings {
-    std::string cataloguePassword;  // [catalogue] password; never shown, logged or written by the programs
-    std::string companyPhone;       // [company] phone
-    std::string companyFax;         // [company] fax
-    std::string companyAddress;     // [company] address
-    std::string developerName;      // [about] developer
-    std::string rightsNotice;       // [about] rights
-    std::string webSiteHost;        // [web] host
+    std::string cataloguePassword; // [catalogue] password; never shown, logged or written by the programs
+    std::string companyPhone;      // [company] phone
+    std::string companyFax;        // [company] fax
+    std::string companyAddress;    // [company] address
+    std::string developerName;     // [about] developer
+    std::string rightsNotice;      // [about] rights
+    std::string webSiteHost;       // [web] host
 };
 
 inline constexpr const char* kSettingsFileName = "vantorel.ini";
@@ -27,4 +27,4 @@ inline constexpr const char* kSettingsFileName = "vantorel.ini";
 // Reads a password file: its first line, without the line break.
 [[nodiscard]] Result<std::string> readPasswordFile(const std::filesystem::path& file);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -18,7 +18,7 @@ Error lineError(std::size_t line, const std::string& reason)
     return Error{"line " + std::to_string(line) + ": " + reason};
 }
 
-}  // namespace
+} // namespace
 
 Result<IniFile> IniFile::parse(std::string_view text)
 {
@@ -80,4 +80,4 @@ bool IniFile::has(const std::string& section, const std::string& key) const
     return found != sections_.end() && found->second.contains(key);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

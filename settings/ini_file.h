@@ -26,4 +26,4 @@ private:
     std::map<std::string, std::map<std::string, std::string>> sections_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

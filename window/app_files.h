@@ -10,4 +10,4 @@ inline constexpr const char* kBannerCursorFile = "img/harrow.cur";
 inline constexpr const char* kBannerResource = ":/vantorel/banner.jpg";
 inline constexpr const char* kIconResource = ":/vantorel/vantorel.png";
 
-}  // namespace vantorel
+} // namespace vantorel

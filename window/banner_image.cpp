@@ -14,7 +14,7 @@ namespace {
 // A cursor file is a few kilobytes; anything far larger is not one.
 constexpr qint64 kMaxCursorFileBytes = 1 << 20;
 
-}  // namespace
+} // namespace
 
 BannerImage::BannerImage(QWidget* parent) : QLabel(parent)
 {
@@ -51,4 +51,4 @@ QCursor cursorFromFile(const std::filesystem::path& file)
     return QCursor(QPixmap::fromImage(picture), inside ? hotspot->x : -1, inside ? hotspot->y : -1);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -30,4 +30,4 @@ private:
 // file is missing or cannot be read as a cursor.
 [[nodiscard]] QCursor cursorFromFile(const std::filesystem::path& file);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -7,20 +7,21 @@ namespace {
 const std::vector<std::string> kModelKinds{"参照型号", "旧型号", "新型号"};
 
 const std::vector<std::string> kBrands{
-    "请选择品牌", "FAG", "IKO", "INA", "KOYO", "NACHI", "NSK", "NTN", "SKF",
-    "AET", "ASAHI", "ASK", "BARDEN", "DKF", "EASE", "FAFNIR", "FLT", "FYH",
-    "GMN", "KINGON", "MAC", "MRC", "RHP", "RIV", "SNF", "SNFA", "SNR",
-    "STEYR", "SYEYR", "THK", "TORRINGTON", "TORRINGTON FAFNIR", "ZKL", "-",
+    "请选择品牌", "FAG",  "IKO",   "INA",    "KOYO",   "NACHI", "NSK",        "NTN",
+    "SKF",        "AET",  "ASAHI", "ASK",    "BARDEN", "DKF",   "EASE",       "FAFNIR",
+    "FLT",        "FYH",  "GMN",   "KINGON", "MAC",    "MRC",   "RHP",        "RIV",
+    "SNF",        "SNFA", "SNR",   "STEYR",  "SYEYR",  "THK",   "TORRINGTON", "TORRINGTON FAFNIR",
+    "ZKL",        "-",
 };
 
 const std::vector<std::string> kBearingTypes{
-    "请选择轴承类型", "深沟球轴承", "推力球轴承", "角接触球轴承", "圆锥滚子轴承", "圆柱滚子轴承", "调心球轴承",
-    "调心滚子轴承", "推力滚子轴承", "滚针轴承", "关节轴承", "带座外球面球轴承", "外球面球轴承", "直线运动轴承",
+    "请选择轴承类型", "深沟球轴承",   "推力球轴承", "角接触球轴承", "圆锥滚子轴承",     "圆柱滚子轴承", "调心球轴承",
+    "调心滚子轴承",   "推力滚子轴承", "滚针轴承",   "关节轴承",     "带座外球面球轴承", "外球面球轴承", "直线运动轴承",
 };
 
 const std::vector<std::string> kTabs{kParameterTabCaption, kDrawingTabCaption};
 
-}  // namespace
+} // namespace
 
 std::vector<ControlEntry> mainWindowControls(const AppSettings& settings)
 {
@@ -51,7 +52,17 @@ std::vector<ControlEntry> mainWindowControls(const AppSettings& settings)
         {"Text1", TextBox, "Frame2", 1440, 3720, 2535, 370, 23, "参照型号", Disabled | LightYellowBack, {}},
         {"Text2", TextBox, "Frame2", 1440, 4200, 2535, 370, 22, "新型号", Disabled | LightYellowBack, {}},
         {"Text3", TextBox, "Frame2", 1440, 4680, 2535, 370, 21, "旧型号", Disabled | LightYellowBack, {}},
-        {"Text4", TextBox, "Frame2", 7200, 3720, 2295, 1455, 20, "描述\r\n", Disabled | MultiLine | LightYellowBack, {}},
+        {"Text4",
+         TextBox,
+         "Frame2",
+         7200,
+         3720,
+         2295,
+         1455,
+         20,
+         "描述\r\n",
+         Disabled | MultiLine | LightYellowBack,
+         {}},
         {"Picture1", PictureBox, "Frame2", 60, 160, 9615, 3375, 19, "", Plain, {}},
         {"Label23", Label, "Frame2", 2520, 6360, 4605, 255, 44, " " + settings.companyAddress, Plain, {}},
         {"Label22", Label, "Frame2", 360, 6360, 2000, 255, 43, "公司地址:", Centred, {}},
@@ -90,4 +101,4 @@ const std::vector<MenuEntry>& mainWindowMenus()
     return menus;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -13,13 +13,13 @@ enum class ControlKind { Frame, Label, TextBox, ComboBox, CommandButton, TabStri
 // Settings of a control beyond its place and text; combine with |.
 enum ControlLook : unsigned {
     Plain = 0,
-    Hidden = 1 << 0,           // not shown when the window is created
-    Disabled = 1 << 1,         // greyed, takes no focus, cannot be edited
-    MultiLine = 1 << 2,        // a text box of several lines
-    Centred = 1 << 3,          // caption centred instead of left-aligned
-    LightYellowBack = 1 << 4,  // RGB(255, 255, 192): the colour of fields that show catalogue values
-    SilverBack = 1 << 5,       // RGB(192, 192, 192)
-    BlueText = 1 << 6,         // RGB(0, 0, 255)
+    Hidden = 1 << 0,          // not shown when the window is created
+    Disabled = 1 << 1,        // greyed, takes no focus, cannot be edited
+    MultiLine = 1 << 2,       // a text box of several lines
+    Centred = 1 << 3,         // caption centred instead of left-aligned
+    LightYellowBack = 1 << 4, // RGB(255, 255, 192): the colour of fields that show catalogue values
+    SilverBack = 1 << 5,      // RGB(192, 192, 192)
+    BlueText = 1 << 6,        // RGB(0, 0, 255)
 };
 
 // A colour as red, green and blue, 0 to 255 each.
@@ -59,7 +59,7 @@ struct ControlEntry {
     int top;
     int width;
     int height;
-    int tabIndex;  // -1 for a control outside the tab order
+    int tabIndex; // -1 for a control outside the tab order
     std::string text;
     unsigned look;
     std::vector<std::string> entries;
@@ -85,4 +85,4 @@ struct MenuEntry {
 // The menu bar, left to right.
 [[nodiscard]] const std::vector<MenuEntry>& mainWindowMenus();
 
-}  // namespace vantorel
+} // namespace vantorel

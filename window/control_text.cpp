@@ -16,4 +16,4 @@ void setControlText(QWidget& control, const QString& text)
         box->setPlainText(text);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

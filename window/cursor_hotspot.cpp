@@ -17,7 +17,7 @@ unsigned littleEndian16(std::span<const unsigned char> bytes, std::size_t at)
     return static_cast<unsigned>(bytes[at]) | static_cast<unsigned>(bytes[at + 1]) << 8;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<CursorHotspot> readCursorHotspot(std::span<const unsigned char> bytes)
 {
@@ -36,4 +36,4 @@ std::optional<CursorHotspot> readCursorHotspot(std::span<const unsigned char> by
     return CursorHotspot{static_cast<int>(x), static_cast<int>(y)};
 }
 
-}  // namespace vantorel
+} // namespace vantorel

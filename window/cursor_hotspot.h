@@ -19,4 +19,4 @@ struct CursorHotspot {
 // within `bytes`, whatever they hold.
 [[nodiscard]] std::optional<CursorHotspot> readCursorHotspot(std::span<const unsigned char> bytes);
 
-}  // namespace vantorel
+} // namespace vantorel

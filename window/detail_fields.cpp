@@ -19,4 +19,4 @@ const std::array<DetailField, kDetailFieldCount>& detailFields()
     return fields;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -8,7 +8,7 @@ namespace vantorel {
 // One field of the record detail view: the control it is written to, the grid column caption it is
 // read from, and the placeholder the view shows when no row is chosen.
 struct DetailField {
-    std::string target;  // a control's name; empty for the remembered bearing type
+    std::string target; // a control's name; empty for the remembered bearing type
     std::string caption;
     std::string placeholder;
 };
@@ -21,4 +21,4 @@ inline constexpr std::size_t kDetailFieldCount = 8;
 // The index of the bearing type in detailFields().
 inline constexpr std::size_t kSelectedTypeField = kDetailFieldCount - 1;
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -13,7 +13,7 @@ void MainWindow::showRowDetails(QTableView& grid)
 {
     const QAbstractItemModel& model = *grid.model();
     if (model.headerData(0, Qt::Horizontal).toString().isEmpty())
-        return;  // never bound: the placeholder columns
+        return; // never bound: the placeholder columns
     if (model.rowCount() == 0) {
         clearRowDetails();
         return;
@@ -31,7 +31,7 @@ void MainWindow::clearRowDetails()
 void MainWindow::openDrawingView()
 {
     controls_.Frame2->show();
-    controls_.TabStrip1->setCurrentIndex(kDrawingTab);  // runs onTabClick
+    controls_.TabStrip1->setCurrentIndex(kDrawingTab); // runs onTabClick
 }
 
 void MainWindow::writeDetails(const RowDetails& details)
@@ -41,4 +41,4 @@ void MainWindow::writeDetails(const RowDetails& details)
     selectedType_ = details[kSelectedTypeField];
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -21,4 +21,4 @@ QPixmap loadDrawingPicture(const std::filesystem::path& appFolder, const std::st
     return {};
 }
 
-}  // namespace vantorel
+} // namespace vantorel

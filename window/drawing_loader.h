@@ -11,4 +11,4 @@ namespace vantorel {
 // the type's own drawing, else the fallback drawing, else an empty picture.
 [[nodiscard]] QPixmap loadDrawingPicture(const std::filesystem::path& appFolder, const std::string& type);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -18,4 +18,4 @@ std::vector<std::filesystem::path> drawingCandidates(const std::filesystem::path
     return candidates;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -19,4 +19,4 @@ inline constexpr const char* kFallbackDrawing = "xl.gif";
 [[nodiscard]] std::vector<std::filesystem::path> drawingCandidates(const std::filesystem::path& appFolder,
                                                                    const std::string& type);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -29,4 +29,4 @@ void MainWindow::exitProgram()
     close();
 }
 
-}  // namespace vantorel
+} // namespace vantorel

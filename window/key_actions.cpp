@@ -9,4 +9,4 @@ KeyAction keyPressAction(KeySource source, int characterCode)
     return source == KeySource::CriterionControl ? KeyAction::RunSearch : KeyAction::FocusSearchButton;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -16,4 +16,4 @@ enum class KeyAction { None, RunSearch, FocusSearchButton };
 // button; every other code does nothing.
 [[nodiscard]] KeyAction keyPressAction(KeySource source, int characterCode);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -25,4 +25,4 @@ bool CharacterKeyFilter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

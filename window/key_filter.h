@@ -27,4 +27,4 @@ private:
     std::function<void(int)> onKeyPress_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

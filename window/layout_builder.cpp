@@ -48,7 +48,7 @@ QComboBox* newComboBox(const ControlEntry& entry, QWidget* container)
     auto* combo = new QComboBox(container);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);  // typed text stays as typed
+    combo->setCompleter(nullptr); // typed text stays as typed
     for (const auto& item : entry.entries)
         combo->addItem(text(item));
     combo->setEditText(text(entry.text));
@@ -58,7 +58,7 @@ QComboBox* newComboBox(const ControlEntry& entry, QWidget* container)
 QPushButton* newCommandButton(const ControlEntry& entry, QWidget* container)
 {
     auto* button = new QPushButton(text(entry.text), container);
-    button->setAutoDefault(true);  // Enter clicks the button while it has the focus; it is never the default
+    button->setAutoDefault(true); // Enter clicks the button while it has the focus; it is never the default
     return button;
 }
 
@@ -73,7 +73,7 @@ TabStrip* newTabStrip(const ControlEntry& entry, QWidget* container)
 QLabel* newPictureBox(QWidget* container)
 {
     auto* picture = new QLabel(container);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // shown at its own size, clipped to the box
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // shown at its own size, clipped to the box
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setFocusPolicy(Qt::StrongFocus);
     return picture;
@@ -83,22 +83,31 @@ QFrame* newFrame(QWidget* container)
 {
     auto* frame = new QFrame(container);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setAutoFillBackground(true);  // a frame hides what lies behind it
+    frame->setAutoFillBackground(true); // a frame hides what lies behind it
     return frame;
 }
 
 QWidget* newControl(const ControlEntry& entry, QWidget* container)
 {
     switch (entry.kind) {
-    case ControlKind::Frame: return newFrame(container);
-    case ControlKind::Label: return newLabel(entry, container);
-    case ControlKind::TextBox: return newTextBox(entry, container);
-    case ControlKind::ComboBox: return newComboBox(entry, container);
-    case ControlKind::CommandButton: return newCommandButton(entry, container);
-    case ControlKind::TabStrip: return newTabStrip(entry, container);
-    case ControlKind::Image: return new BannerImage(container);
-    case ControlKind::PictureBox: return newPictureBox(container);
-    case ControlKind::DataGrid: return new QTableView(container);
+    case ControlKind::Frame:
+        return newFrame(container);
+    case ControlKind::Label:
+        return newLabel(entry, container);
+    case ControlKind::TextBox:
+        return newTextBox(entry, container);
+    case ControlKind::ComboBox:
+        return newComboBox(entry, container);
+    case ControlKind::CommandButton:
+        return newCommandButton(entry, container);
+    case ControlKind::TabStrip:
+        return newTabStrip(entry, container);
+    case ControlKind::Image:
+        return new BannerImage(container);
+    case ControlKind::PictureBox:
+        return newPictureBox(container);
+    case ControlKind::DataGrid:
+        return new QTableView(container);
     }
     return new QWidget(container);
 }
@@ -118,7 +127,7 @@ void applyLook(QWidget& control, const ControlEntry& entry)
         control.hide();
 }
 
-}  // namespace
+} // namespace
 
 void buildControls(QWidget& clientArea, const std::vector<ControlEntry>& controls)
 {
@@ -154,4 +163,4 @@ void buildMenus(QMenuBar& menuBar, const std::vector<MenuEntry>& menus)
     }
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -18,4 +18,4 @@ void buildControls(QWidget& clientArea, const std::vector<ControlEntry>& control
 // Creates the menus and their items, named as the table names them, without shortcuts.
 void buildMenus(QMenuBar& menuBar, const std::vector<MenuEntry>& menus);
 
-}  // namespace vantorel
+} // namespace vantorel

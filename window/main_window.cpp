@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kBannerToolTip = "点击可以进入本公司";
 
-}  // namespace
+} // namespace
 
 MainWindow::MainWindow(std::filesystem::path appFolder, WebOpener openWebAddress, QWidget* parent)
     : QMainWindow(parent), appFolder_(std::move(appFolder)), openWebAddress_(std::move(openWebAddress))
@@ -82,9 +82,9 @@ std::optional<SearchFailure> MainWindow::loadSettings()
 void MainWindow::connectHandlers()
 {
     auto* criterionKeys = new CharacterKeyFilter([this](int code) { onCriterionKeyPress(code); }, this);
-    for (QWidget* criterion : std::initializer_list<QWidget*>{controls_.txtxh, controls_.Combo1, controls_.Combo2,
-                                                               controls_.Combo3, controls_.txtnj, controls_.txtwj,
-                                                               controls_.txthd})
+    for (QWidget* criterion :
+         std::initializer_list<QWidget*>{controls_.txtxh, controls_.Combo1, controls_.Combo2, controls_.Combo3,
+                                         controls_.txtnj, controls_.txtwj, controls_.txthd})
         criterion->installEventFilter(criterionKeys);
 
     connect(controls_.Command1, &QPushButton::clicked, this, &MainWindow::runSearch);
@@ -98,8 +98,8 @@ void MainWindow::connectHandlers()
     connect(controls_.Image1, &BannerImage::clicked, this, &MainWindow::openWebSite);
 
     const std::initializer_list<std::pair<const char*, void (MainWindow::*)()>> menuCommands{
-        {"tc", &MainWindow::exitProgram},        {"lj", &MainWindow::showAboutSoftware},
-        {"gs", &MainWindow::showAboutCompany},   {"help", &MainWindow::showUsageHelp},
+        {"tc", &MainWindow::exitProgram},      {"lj", &MainWindow::showAboutSoftware},
+        {"gs", &MainWindow::showAboutCompany}, {"help", &MainWindow::showUsageHelp},
         {"openwj", &MainWindow::openWebSite},
     };
     for (const auto& [name, command] : menuCommands)
@@ -136,4 +136,4 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

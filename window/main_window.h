@@ -89,11 +89,11 @@ private:
     WebOpener openWebAddress_;
     AppSettings settings_;
     std::unique_ptr<CatalogueStore> store_;
-    ResultGridModel exactRows_;  // DataGrid1's rows
-    ResultGridModel fuzzyRows_;  // DataGrid2's rows
+    ResultGridModel exactRows_; // DataGrid1's rows
+    ResultGridModel fuzzyRows_; // DataGrid2's rows
     MainWindowControls controls_{};
-    std::array<QWidget*, kSelectedTypeField> detailTargets_{};  // the controls of the detail fields
+    std::array<QWidget*, kSelectedTypeField> detailTargets_{}; // the controls of the detail fields
     QString selectedType_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

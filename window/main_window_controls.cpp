@@ -14,15 +14,14 @@ namespace vantorel {
 
 namespace {
 
-template <typename Control>
-Control* find(QWidget& root, const char* name)
+template <typename Control> Control* find(QWidget& root, const char* name)
 {
     auto* control = root.findChild<Control*>(QString::fromLatin1(name));
     Q_ASSERT_X(control != nullptr, "findMainWindowControls", name);
     return control;
 }
 
-}  // namespace
+} // namespace
 
 MainWindowControls findMainWindowControls(QWidget& root)
 {
@@ -36,4 +35,4 @@ MainWindowControls findMainWindowControls(QWidget& root)
     };
 }
 
-}  // namespace vantorel
+} // namespace vantorel

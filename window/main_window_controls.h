@@ -36,4 +36,4 @@ struct MainWindowControls {
 // Finds the controls under `root` by object name. Every one must exist with its kind.
 [[nodiscard]] MainWindowControls findMainWindowControls(QWidget& root);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -16,4 +16,4 @@ void MainWindow::resetCriteria()
     controls_.Combo3->setEditText(QString::fromStdString(notGiven.type));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -14,10 +14,10 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kRowHeightTwips = 300;  // 15 points
+constexpr int kRowHeightTwips = 300; // 15 points
 constexpr int kRecordSelectorTwips = 225;
 
-}  // namespace
+} // namespace
 
 void prepareResultGrid(QTableView& grid, ResultGridModel& model)
 {
@@ -78,4 +78,4 @@ int columnByCaption(const QAbstractItemModel& model, const QString& caption)
     return -1;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -34,4 +34,4 @@ void bindResult(QTableView& grid, ResultGridModel& model, ResultSet rows);
 // The column whose caption is exactly `caption`, hidden columns included; -1 when there is none.
 [[nodiscard]] int columnByCaption(const QAbstractItemModel& model, const QString& caption);
 
-}  // namespace vantorel
+} // namespace vantorel

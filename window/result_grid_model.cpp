@@ -35,7 +35,8 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !rows_ || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QString::fromStdString(rows_->cell(static_cast<std::size_t>(index.row()), static_cast<Column>(index.column())));
+    return QString::fromStdString(
+        rows_->cell(static_cast<std::size_t>(index.row()), static_cast<Column>(index.column())));
 }
 
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -60,4 +61,4 @@ Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

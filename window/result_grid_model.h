@@ -37,4 +37,4 @@ private:
     QStringList captions_;
 };
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -28,4 +28,4 @@ RowDetails placeholderDetails()
     return details;
 }
 
-}  // namespace vantorel
+} // namespace vantorel

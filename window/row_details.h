@@ -22,4 +22,4 @@ using RowDetails = std::array<QString, kDetailFieldCount>;
 // The placeholders, with empty text for the bearing type.
 [[nodiscard]] RowDetails placeholderDetails();
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -17,9 +17,9 @@ namespace vantorel {
 SearchCriteria MainWindow::readSearchCriteria() const
 {
     return {
-        controls_.txtxh->text().toStdString(),   controls_.Combo1->currentText().toStdString(),
+        controls_.txtxh->text().toStdString(),         controls_.Combo1->currentText().toStdString(),
         controls_.Combo2->currentText().toStdString(), controls_.Combo3->currentText().toStdString(),
-        controls_.txtnj->text().toStdString(),   controls_.txtwj->text().toStdString(),
+        controls_.txtnj->text().toStdString(),         controls_.txtwj->text().toStdString(),
         controls_.txthd->text().toStdString(),
     };
 }
@@ -42,7 +42,7 @@ void MainWindow::runSearch()
         bindResult(*controls_.DataGrid1, exactRows_, std::move(*found.exact));
     controls_.DataGrid2->setGeometry(placedGeometry(controls_.DataGrid2->geometry(), found.fuzzyGrid));
     bindResult(*controls_.DataGrid2, fuzzyRows_, std::move(found.fuzzy));
-    controls_.TabStrip1->setCurrentIndex(kParameterTab);  // runs onTabClick when it changes the tab
+    controls_.TabStrip1->setCurrentIndex(kParameterTab); // runs onTabClick when it changes the tab
     controls_.Label4->setText(QString::fromStdString(found.status));
 }
 
@@ -52,4 +52,4 @@ void MainWindow::reportSearchFailure(const SearchFailure& failure)
     showInfoBox(this, failure.box);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -9,15 +9,24 @@ constexpr const char* kFailureTitle = "搜索失败";
 std::string causeOf(CatalogueErrorKind kind)
 {
     switch (kind) {
-    case CatalogueErrorKind::FileMissing: return "文件不存在";
-    case CatalogueErrorKind::Unreadable: return "文件无法读取";
-    case CatalogueErrorKind::NotACatalogue: return "文件不是轴承目录";
-    case CatalogueErrorKind::UnsupportedJet: return "文件不是 Jet 4.0 数据库";
-    case CatalogueErrorKind::WrongPassword: return "目录密码不对";
-    case CatalogueErrorKind::BadPassword: return "设置中的目录密码无效";
-    case CatalogueErrorKind::NoBearingTable: return "文件中没有 bearing 表";
-    case CatalogueErrorKind::MissingColumn: return "bearing 表缺少列";
-    case CatalogueErrorKind::QueryFailed: return "目录读取出错";
+    case CatalogueErrorKind::FileMissing:
+        return "文件不存在";
+    case CatalogueErrorKind::Unreadable:
+        return "文件无法读取";
+    case CatalogueErrorKind::NotACatalogue:
+        return "文件不是轴承目录";
+    case CatalogueErrorKind::UnsupportedJet:
+        return "文件不是 Jet 4.0 数据库";
+    case CatalogueErrorKind::WrongPassword:
+        return "目录密码不对";
+    case CatalogueErrorKind::BadPassword:
+        return "设置中的目录密码无效";
+    case CatalogueErrorKind::NoBearingTable:
+        return "文件中没有 bearing 表";
+    case CatalogueErrorKind::MissingColumn:
+        return "bearing 表缺少列";
+    case CatalogueErrorKind::QueryFailed:
+        return "目录读取出错";
     }
     return "未知错误";
 }
@@ -31,7 +40,7 @@ SearchFailure failure(const std::string& what, const std::filesystem::path& file
     return {{kFailureTitle, boxText(lines)}, "搜索失败：" + file.filename().string() + " " + cause};
 }
 
-}  // namespace
+} // namespace
 
 SearchFailure catalogueFailure(const CatalogueError& error)
 {
@@ -44,4 +53,4 @@ SearchFailure settingsFailure(const std::filesystem::path& iniFile, bool present
                    present ? error.message : std::string());
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -13,7 +13,7 @@ namespace vantorel {
 // and the status line. Neither ever holds the catalogue password.
 struct SearchFailure {
     InfoBox box;
-    std::string status;  // "搜索失败：" followed by the file's name and the cause
+    std::string status; // "搜索失败：" followed by the file's name and the cause
 
     bool operator==(const SearchFailure&) const = default;
 };
@@ -25,4 +25,4 @@ struct SearchFailure {
 // file exists at all, `error` is the reader's own account.
 [[nodiscard]] SearchFailure settingsFailure(const std::filesystem::path& iniFile, bool present, const Error& error);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -28,4 +28,4 @@ void TabStrip::paintEvent(QPaintEvent* event)
     QTabBar::paintEvent(event);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

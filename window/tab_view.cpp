@@ -29,4 +29,4 @@ void MainWindow::loadDrawing()
     controls_.Picture1->setPixmap(loadDrawingPicture(appFolder_, selectedType_.toStdString()));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -9,4 +9,4 @@ int twipsToPixels(int twips)
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -8,4 +8,4 @@ inline constexpr int kTwipsPerPixel = 15;
 // A length or coordinate in twips as whole pixels at 96 dpi, rounded to the nearest pixel.
 [[nodiscard]] int twipsToPixels(int twips);
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -12,7 +12,7 @@ QColor toQColor(Rgb colour)
 void setBackColour(QWidget& widget, QPalette::ColorRole role, Rgb colour)
 {
     QPalette palette = widget.palette();
-    palette.setColor(role, toQColor(colour));  // every colour group, the disabled one included
+    palette.setColor(role, toQColor(colour)); // every colour group, the disabled one included
     widget.setPalette(palette);
     if (role == QPalette::Window)
         widget.setAutoFillBackground(true);
@@ -25,4 +25,4 @@ void setTextColour(QWidget& widget, Rgb colour)
     widget.setPalette(palette);
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -18,4 +18,4 @@ void setBackColour(QWidget& widget, QPalette::ColorRole role, Rgb colour);
 // The colour of the widget's text.
 void setTextColour(QWidget& widget, Rgb colour);
 
-}  // namespace vantorel
+} // namespace vantorel

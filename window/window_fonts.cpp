@@ -15,7 +15,7 @@ QFont chineseFont(const QStringList& fallbacks)
     return font;
 }
 
-}  // namespace
+} // namespace
 
 QFont gridFont()
 {
@@ -27,4 +27,4 @@ QFont interfaceFont()
     return chineseFont({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")});
 }
 
-}  // namespace vantorel
+} // namespace vantorel

@@ -13,4 +13,4 @@ namespace vantorel {
 // its characters, as in 宋体, so that every caption fits its control.
 [[nodiscard]] QFont interfaceFont();
 
-}  // namespace vantorel
+} // namespace vantorel

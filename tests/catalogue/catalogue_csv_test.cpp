@@ -41,13 +41,17 @@ TEST_P(RefusesBadCsv, NamingTheLine)
 INSTANTIATE_TEST_SUITE_P(
     Csv, RefusesBadCsv,
     testing::Values(
-        BadCsv{"Empty", "", "line 1: the file is empty; the header must be can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing"},
+        BadCsv{"Empty", "",
+               "line 1: the file is empty; the header must be "
+               "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing"},
         BadCsv{"WrongHeaderOrder", "new_x,can_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\n",
                "line 1: the header must begin with can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing"},
         BadCsv{"ShortHeader", "can_x,new_x\n",
                "line 1: the header must begin with can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing"},
-        BadCsv{"TooFewFields", kHeader + "a,b,c,d,e,f,g,h,i\na,b,c\n", "line 3: expected 9 fields as in the header, found 3"},
-        BadCsv{"TooManyFields", kHeader + "a,b,c,d,e,f,g,h,i,j\n", "line 2: expected 9 fields as in the header, found 10"},
+        BadCsv{"TooFewFields", kHeader + "a,b,c,d,e,f,g,h,i\na,b,c\n",
+               "line 3: expected 9 fields as in the header, found 3"},
+        BadCsv{"TooManyFields", kHeader + "a,b,c,d,e,f,g,h,i,j\n",
+               "line 2: expected 9 fields as in the header, found 10"},
         BadCsv{"InvalidUtf8", kHeader + "a,b,c,d,e,\xff\xfe,g,h,i\n", "line 2: field 6 is not valid UTF-8"},
         BadCsv{"StrayQuote", kHeader + "a,b\"c,c,d,e,f,g,h,i\n", "line 2: malformed quoting"},
         BadCsv{"UnclosedQuote", kHeader + "a,\"b,c,d,e,f,g,h,i\n", "line 2: a quoted field is not closed"}),
@@ -63,7 +67,8 @@ TEST(ReadsCsv, KeepsValuesExactlyAndHonoursQuoting)
 
 TEST(ReadsCsv, IgnoresFurtherColumnsAndAcceptsNoFinalLineBreak)
 {
-    const auto rows = readAll("can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing,extra\n1,2,3,4,5,6,7,8,9,10");
+    const auto rows =
+        readAll("can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing,extra\n1,2,3,4,5,6,7,8,9,10");
     ASSERT_TRUE(rows.ok()) << rows.error().message;
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows.value()[0][Leixing], "9");
@@ -81,14 +86,15 @@ TEST(ReadsCsv, WritesWhatItReadsBack)
 TEST(ReadsCsv, StopsAtTheSinksError)
 {
     int delivered = 0;
-    const auto read = readCatalogueCsv(kHeader + "1,2,3,4,5,6,7,8,9\n1,2,3,4,5,6,7,8,9\n", [&](const CatalogueRow&) -> Result<Done> {
-        ++delivered;
-        return Error{"disk full"};
-    });
+    const auto read =
+        readCatalogueCsv(kHeader + "1,2,3,4,5,6,7,8,9\n1,2,3,4,5,6,7,8,9\n", [&](const CatalogueRow&) -> Result<Done> {
+            ++delivered;
+            return Error{"disk full"};
+        });
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().message, "disk full");
     EXPECT_EQ(delivered, 1);
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

@@ -38,7 +38,7 @@ struct ErrorCase {
     Prepare prepare;
     std::string password;
     CatalogueErrorKind kind;
-    const char* detail;  // a part of the message
+    const char* detail; // a part of the message
 };
 
 class OpeningFails : public testing::TestWithParam<ErrorCase> {};
@@ -70,7 +70,8 @@ std::string randomBytes(std::size_t size)
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, OpeningFails,
     testing::Values(
-        ErrorCase{"Missing", [](const auto&) {}, test::kTestPassword, CatalogueErrorKind::FileMissing, "does not exist"},
+        ErrorCase{"Missing", [](const auto&) {}, test::kTestPassword, CatalogueErrorKind::FileMissing,
+                  "does not exist"},
         ErrorCase{"Directory", [](const auto& f) { std::filesystem::create_directory(f); }, test::kTestPassword,
                   CatalogueErrorKind::Unreadable, "directory"},
         ErrorCase{"ZeroBytes", [](const auto& f) { writeBytes(f, ""); }, test::kTestPassword,
@@ -133,16 +134,17 @@ TEST(OpeningFails, ATruncatedCatalogueIsReportedNotCrashed)
 {
     test::TempFolder folder;
     const auto file = folder / "db1.lcz";
-    std::vector<CatalogueRow> rows(2000, CatalogueRow{"6204", "6204", "204", "20", "47", "14", "SKF", "", "深沟球轴承"});
+    std::vector<CatalogueRow> rows(2000,
+                                   CatalogueRow{"6204", "6204", "204", "20", "47", "14", "SKF", "", "深沟球轴承"});
     test::buildCatalogue(file, rows);
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / 1024 * 1024);
     CatalogueStore store(file, test::kTestPassword);
     const auto result = store.run({{{NewX, Comparison::Equals, "6204"}}});
     if (result.ok())
-        EXPECT_LE(result->count(), rows.size());  // what survived the cut
+        EXPECT_LE(result->count(), rows.size()); // what survived the cut
     else
         EXPECT_THAT(result.error().message(), testing::HasSubstr(file.string()));
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

@@ -41,7 +41,7 @@ struct MatchCase {
     Column column;
     Comparison comparison;
     std::string value;
-    std::vector<std::string> expected;  // can_x of the rows found
+    std::vector<std::string> expected; // can_x of the rows found
 };
 
 class Matching : public SmallCatalogue, public testing::WithParamInterface<MatchCase> {};
@@ -59,16 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"AsciiCaseFolded", NewX, Comparison::Equals, "6204-2rs", {"6204-2RSH", "6204-2RSR", "6204DDU"}},
         MatchCase{"AsciiCaseFoldedInPrefix", CanX, Comparison::BeginsWith, "nu206%", {"NU206 ECP", "nu206ew"}},
         MatchCase{"NonAsciiNotFolded", NewX, Comparison::Equals, "äbc-1", {"äbc-1"}},
-        MatchCase{"PrefixMatchesLongerNotInner", NewX, Comparison::BeginsWith, "62%",
+        MatchCase{"PrefixMatchesLongerNotInner",
+                  NewX,
+                  Comparison::BeginsWith,
+                  "62%",
                   {"6204", "6204-2RSH", "6204-2RSR", "6204DDU", "6204ZZ", "62", "620", "62-Z", "62%X"}},
-        MatchCase{"PercentIsWildcard", NewX, Comparison::BeginsWith, "6%4%",
+        MatchCase{"PercentIsWildcard",
+                  NewX,
+                  Comparison::BeginsWith,
+                  "6%4%",
                   {"6204", "6204-2RSH", "6204-2RSR", "6204DDU", "6204ZZ", "6_04"}},
-        MatchCase{"UnderscoreIsWildcard", NewX, Comparison::BeginsWith, "6_04%",
+        MatchCase{"UnderscoreIsWildcard",
+                  NewX,
+                  Comparison::BeginsWith,
+                  "6_04%",
                   {"6204", "6204-2RSH", "6204-2RSR", "6204DDU", "6204ZZ", "6_04"}},
         MatchCase{"ApostropheIsOrdinary", NewX, Comparison::Equals, "O'BRIEN-1", {"O'BRIEN-1"}},
         MatchCase{"LeadingSpacesNotTrimmed", NewX, Comparison::Equals, "  SPACED", {"  SPACED"}},
         MatchCase{"TrimmedValueDoesNotMatch", NewX, Comparison::Equals, "SPACED", {}},
-        MatchCase{"DimensionWithSpaceIsOtherValue", NeiJin, Comparison::Equals, "10",
+        MatchCase{"DimensionWithSpaceIsOtherValue",
+                  NeiJin,
+                  Comparison::Equals,
+                  "10",
                   {"62", "620", "62-Z", "162", "62%X", "6_04"}},
         MatchCase{"DimensionAsTypedWithSpace", NeiJin, Comparison::Equals, " 10", {"X10"}},
         MatchCase{"NoNumberConversion", Houdu, Comparison::Equals, "16.250", {}},
@@ -170,5 +182,5 @@ INSTANTIATE_TEST_SUITE_P(
                              "bearing_size"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

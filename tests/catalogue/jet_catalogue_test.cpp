@@ -83,5 +83,5 @@ TEST(JetMemoryCatalogue, AnswersLikeTheSqlCipherCatalogue)
     }
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

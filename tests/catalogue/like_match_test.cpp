@@ -12,10 +12,10 @@ namespace {
 // Our matcher stands in for LIKE on patterns LIKE refuses, so it must agree with LIKE everywhere else.
 TEST(LikeMatches, AgreesWithSqliteLike)
 {
-    const std::vector<std::string> values{"", "6204", "6204-2RS", "62", "162", "nu206e", "NU206E", "äbc", "ÄBC",
-                                          "a%b", "a_b", "轴承6204", "6_04", "x\ny", "aaab"};
-    const std::vector<std::string> patterns{"%",      "",      "62%",  "6_04%", "%04",   "NU2%",  "nu2%E", "_bc",
-                                            "äBC",    "a%b%",  "a_b",  "轴_%",  "%%",    "_",     "x_y",   "a%ab",
+    const std::vector<std::string> values{"",    "6204", "6204-2RS", "62",       "162",  "nu206e", "NU206E", "äbc",
+                                          "ÄBC", "a%b",  "a_b",      "轴承6204", "6_04", "x\ny",   "aaab"};
+    const std::vector<std::string> patterns{"%",      "",      "62%",  "6_04%", "%04",   "NU2%", "nu2%E", "_bc",
+                                            "äBC",    "a%b%",  "a_b",  "轴_%",  "%%",    "_",    "x_y",   "a%ab",
                                             "%a%a%b", "6%4%S", "6204", "ÄBC%",  "62-%Z", "%2%0%"};
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
@@ -28,7 +28,8 @@ TEST(LikeMatches, AgreesWithSqliteLike)
             like.bindText(1, value);
             like.bindText(2, pattern);
             ASSERT_EQ(like.step(), SQLITE_ROW);
-            EXPECT_EQ(likeMatches(value, pattern), like.int64(0) == 1) << '"' << value << "\" LIKE \"" << pattern << '"';
+            EXPECT_EQ(likeMatches(value, pattern), like.int64(0) == 1)
+                << '"' << value << "\" LIKE \"" << pattern << '"';
         }
     }
 }
@@ -37,14 +38,16 @@ TEST(LikeMatches, ModelNumbersTooLongForLikeAreSearchedNotRefused)
 {
     test::TempFolder folder;
     const std::string longNumber(60000, '6');
-    test::buildCatalogue(folder / "db1.lcz", {CatalogueRow{longNumber + "Z", longNumber + "Z", "", "", "", "", "SKF", "", ""},
-                                              CatalogueRow{"6204", "6204", "", "", "", "", "SKF", "", ""}});
+    test::buildCatalogue(folder / "db1.lcz",
+                         {CatalogueRow{longNumber + "Z", longNumber + "Z", "", "", "", "", "SKF", "", ""},
+                          CatalogueRow{"6204", "6204", "", "", "", "", "SKF", "", ""}});
     CatalogueStore store(folder / "db1.lcz", test::kTestPassword);
-    const auto found = store.run({{{NewX, Comparison::BeginsWith, longNumber + "%"}, {Pingpai, Comparison::Equals, "SKF"}}});
+    const auto found =
+        store.run({{{NewX, Comparison::BeginsWith, longNumber + "%"}, {Pingpai, Comparison::Equals, "SKF"}}});
     ASSERT_TRUE(found.ok()) << found.error().message();
     ASSERT_EQ(found->count(), 1u);
     EXPECT_EQ(found->cell(0, CanX), longNumber + "Z");
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

@@ -80,18 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         QueryCase{"ReferenceExact", model("参照型号", "6204"), MatchMode::Exact, {{CanX, Comparison::Equals, "6204"}}},
         QueryCase{"NewPrefix", model("新型号", "62"), MatchMode::Prefix, {{NewX, Comparison::BeginsWith, "62%"}}},
-        QueryCase{"WildcardsKeptAsTyped", model("旧型号", "2_4%"), MatchMode::Prefix,
+        QueryCase{"WildcardsKeptAsTyped",
+                  model("旧型号", "2_4%"),
+                  MatchMode::Prefix,
                   {{OldX, Comparison::BeginsWith, "2_4%%"}}},
         QueryCase{"UnknownKindHasNoModelCondition", model("新型号 ", "6204"), MatchMode::Exact, {}},
         QueryCase{"EmptyNumberHasNoModelCondition", model("新型号", ""), MatchMode::Prefix, {}},
-        QueryCase{"AllInOrderExact", everything(), MatchMode::Exact,
+        QueryCase{"AllInOrderExact",
+                  everything(),
+                  MatchMode::Exact,
                   {{OldX, Comparison::Equals, "204"},
                    {Pingpai, Comparison::Equals, "SKF"},
                    {Leixing, Comparison::Equals, "深沟球轴承"},
                    {NeiJin, Comparison::Equals, "20"},
                    {WaiJin, Comparison::Equals, "47"},
                    {Houdu, Comparison::Equals, "14"}}},
-        QueryCase{"ModeChangesOnlyTheModelCondition", everything(), MatchMode::Prefix,
+        QueryCase{"ModeChangesOnlyTheModelCondition",
+                  everything(),
+                  MatchMode::Prefix,
                   {{OldX, Comparison::BeginsWith, "204%"},
                    {Pingpai, Comparison::Equals, "SKF"},
                    {Leixing, Comparison::Equals, "深沟球轴承"},
@@ -114,5 +120,5 @@ TEST(SelectSql, KeepsValuesOutOfTheStatement)
     EXPECT_EQ(sql.values, (std::vector<std::string>{"x' OR 1=1 --%", "\"; DROP TABLE bearing; --"}));
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

@@ -70,13 +70,12 @@ SearchCriteria kindOnlyWithNumber()
 
 INSTANTIATE_TEST_SUITE_P(
     Outcome, SearchPath,
-    testing::Values(
-        PathCase{"ExactAndFuzzy", modelNumber("6204"), 1, 5, kFuzzyGridLowered},
-        PathCase{"OnlyFuzzy", modelNumber("620"), 1, 6, kFuzzyGridLowered},
-        PathCase{"NoExactRaisesTheGrid", modelNumber("6"), 0, 10, kFuzzyGridRaised},
-        PathCase{"NothingFound", modelNumber("ZZZ"), 0, 0, kFuzzyGridRaised},
-        PathCase{"OldNumber", modelNumber("180204", "旧型号"), 3, 3, kFuzzyGridLowered},
-        PathCase{"UnknownKindFindsEveryRowTwice", kindOnlyWithNumber(), 22, 22, kFuzzyGridLowered}),
+    testing::Values(PathCase{"ExactAndFuzzy", modelNumber("6204"), 1, 5, kFuzzyGridLowered},
+                    PathCase{"OnlyFuzzy", modelNumber("620"), 1, 6, kFuzzyGridLowered},
+                    PathCase{"NoExactRaisesTheGrid", modelNumber("6"), 0, 10, kFuzzyGridRaised},
+                    PathCase{"NothingFound", modelNumber("ZZZ"), 0, 0, kFuzzyGridRaised},
+                    PathCase{"OldNumber", modelNumber("180204", "旧型号"), 3, 3, kFuzzyGridLowered},
+                    PathCase{"UnknownKindFindsEveryRowTwice", kindOnlyWithNumber(), 22, 22, kFuzzyGridLowered}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SearchOutcomeTest, ExactRowsAreAmongTheFuzzyRows)
@@ -101,8 +100,8 @@ TEST_F(SearchOutcomeTest, AFailureIsReturnedNotHalfApplied)
 TEST(ColumnSetup, CaptionsWidthsAndTheHiddenTypeColumn)
 {
     const std::vector<std::pair<std::string, int>> expected{{"参照型号", 1300}, {"新型号", 1300}, {"旧型号", 1300},
-                                                            {"内径", 800},     {"外径", 800},    {"厚度", 800},
-                                                            {"品牌", 1000},    {"描述", 2000}};
+                                                            {"内径", 800},      {"外径", 800},    {"厚度", 800},
+                                                            {"品牌", 1000},     {"描述", 2000}};
     const auto& setup = resultColumnSetup();
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(setup[i].caption, expected[i].first);
@@ -115,5 +114,5 @@ TEST(ColumnSetup, CaptionsWidthsAndTheHiddenTypeColumn)
     EXPECT_EQ(resultColumnCaption(Leixing), "leixing");
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

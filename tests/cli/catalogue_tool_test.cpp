@@ -35,7 +35,8 @@ protected:
 
     test::ProcessOutput search(std::vector<std::string> args)
     {
-        args.insert(args.begin(), {"search", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
+        args.insert(args.begin(),
+                    {"search", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
         return tool(args);
     }
 
@@ -47,9 +48,10 @@ TEST_F(CatalogueTool, SearchPrintsTheWindowsOutcomeAsJson)
     const auto result = search({"--model", "30205"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string row = R"(["30205","30205","7205E","25","52","16.25","KOYO","圆锥滚子轴承","圆锥滚子轴承"])";
-    EXPECT_EQ(result.out, R"({"criterion_given":true,"exact":{"count":1,"rows":[)" + row + R"(]},"fuzzy":{"count":1,"rows":[)"
-                              + row + R"(]},"status":"共搜索到1条记录","fuzzy_grid":{"left":60,"top":3000,"height":3615}})"
-                              "\n");
+    EXPECT_EQ(result.out, R"({"criterion_given":true,"exact":{"count":1,"rows":[)" + row
+                              + R"(]},"fuzzy":{"count":1,"rows":[)" + row
+                              + R"(]},"status":"共搜索到1条记录","fuzzy_grid":{"left":60,"top":3000,"height":3615}})"
+                                "\n");
 }
 
 TEST_F(CatalogueTool, FullListHasNoExactResultAndTheRaisedGrid)
@@ -57,7 +59,8 @@ TEST_F(CatalogueTool, FullListHasNoExactResultAndTheRaisedGrid)
     const auto result = search({});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr(R"({"criterion_given":false,"exact":null,"fuzzy":{"count":22,)"));
-    EXPECT_THAT(result.out, HasSubstr(R"("status":"共搜索到22条记录","fuzzy_grid":{"left":60,"top":160,"height":6500}})"));
+    EXPECT_THAT(result.out,
+                HasSubstr(R"("status":"共搜索到22条记录","fuzzy_grid":{"left":60,"top":160,"height":6500}})"));
 }
 
 TEST_F(CatalogueTool, SearchAsTsv)
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HostileValues,
 
 TEST_F(CatalogueTool, ExportWritesTheCatalogueBackAsCsv)
 {
-    const auto result = tool({"export", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
+    const auto result =
+        tool({"export", "--catalogue", catalogue().string(), "--password-file", passwordFile().string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::vector<CatalogueRow> exported;
     const auto read = readCatalogueCsv(result.out, [&](const CatalogueRow& row) -> Result<Done> {
@@ -111,8 +115,8 @@ TEST_F(CatalogueTool, BuildNeverOverwritesWithoutForceAndABadCsvLeavesTheOldFile
     const auto before = readTextFile(catalogue()).value();
     const auto bad = folder_ / "bad.csv";
     std::ofstream(bad) << "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\n1,2,3\n";
-    const std::vector<std::string> build{"build", "--csv", bad.string(), "--out", catalogue().string(), "--password-file",
-                                         passwordFile().string()};
+    const std::vector<std::string> build{
+        "build", "--csv", bad.string(), "--out", catalogue().string(), "--password-file", passwordFile().string()};
 
     const auto refused = tool(build);
     EXPECT_EQ(refused.exitCode, 1);
@@ -164,11 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownCommand", {"frobnicate"}, 2, "unknown command: frobnicate"},
         FailureCase{"UnknownOption", {"search", "--colour", "red"}, 2, "unknown option for search: --colour"},
         FailureCase{"MissingValue", {"search", "--model"}, 2, "--model needs a value"},
-        FailureCase{"BadFormat", {"search", "--catalogue", "@catalogue", "--password-file", "@password", "--format", "xml"}, 2,
+        FailureCase{"BadFormat",
+                    {"search", "--catalogue", "@catalogue", "--password-file", "@password", "--format", "xml"},
+                    2,
                     "--format must be json or tsv"},
-        FailureCase{"MissingCatalogue", {"search", "--catalogue", "@missing", "--password-file", "@password"}, 3,
+        FailureCase{"MissingCatalogue",
+                    {"search", "--catalogue", "@missing", "--password-file", "@password"},
+                    3,
                     "missing.lcz: the file does not exist"},
-        FailureCase{"WrongPassword", {"search", "--catalogue", "@catalogue", "--password-file", "@wrong"}, 3,
+        FailureCase{"WrongPassword",
+                    {"search", "--catalogue", "@catalogue", "--password-file", "@wrong"},
+                    3,
                     "db1.lcz: the catalogue password does not open the file"},
         FailureCase{"BuildWithoutOut", {"build", "--csv", "x.csv"}, 2, "build needs --csv FILE and --out FILE"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -186,8 +196,8 @@ TEST(CatalogueToolDefaults, UseTheCatalogueAndSettingsBesideTheProgram)
     EXPECT_THAT(result.out, HasSubstr("status\t共搜索到5条记录\n"));
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel
 
 namespace vantorel {
 namespace {
@@ -209,15 +219,16 @@ protected:
 
     test::ProcessOutput import(std::vector<std::string> args)
     {
-        args.insert(args.begin(), {"import-jet", "--out", imported().string(), "--password-file", passwordFile().string()});
+        args.insert(args.begin(),
+                    {"import-jet", "--out", imported().string(), "--password-file", passwordFile().string()});
         return tool(args);
     }
 };
 
 TEST_F(ImportJet, MappedTableIsSearchableAfterwards)
 {
-    const auto result = import({"--jet", jet("V2003_with-password.mdb"), "--jet-password-file", jetPasswordFile().string(),
-                                "--table", "Table1", "--map", "new_x=Data,can_x=ID"});
+    const auto result = import({"--jet", jet("V2003_with-password.mdb"), "--jet-password-file",
+                                jetPasswordFile().string(), "--table", "Table1", "--map", "new_x=Data,can_x=ID"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("3 rows"));
     const auto found = tool({"search", "--catalogue", imported().string(), "--password-file", passwordFile().string(),
@@ -251,17 +262,22 @@ TEST_P(ImportJetFails, WithExitCode3AndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Jet, ImportJetFails,
-    testing::Values(
-        ImportFailure{"NoPasswordGiven", "V2000_with-password.mdb", {"--table", "Table1", "--map", "new_x=Data"},
-                      "the catalogue password does not open the file"},
-        ImportFailure{"MissingTable", "V2000_with-password.mdb", {"--jet-password-file", "@jet-password"},
-                      "no table bearing"},
-        ImportFailure{"MissingMappedColumn", "V2000_with-password.mdb",
-                      {"--jet-password-file", "@jet-password", "--table", "Table1", "--map", "new_x=Nope"}, "Nope"},
-        ImportFailure{"Jet3", "V1997_no-password.mdb", {}, "Jet 3"},
-        ImportFailure{"Ace", "V2010_with-password.accdb", {"--jet-password-file", "@jet-password"}, "ACE"},
-        ImportFailure{"NotAccess", "@catalogue", {}, "not a catalogue"}),
+    testing::Values(ImportFailure{"NoPasswordGiven",
+                                  "V2000_with-password.mdb",
+                                  {"--table", "Table1", "--map", "new_x=Data"},
+                                  "the catalogue password does not open the file"},
+                    ImportFailure{"MissingTable",
+                                  "V2000_with-password.mdb",
+                                  {"--jet-password-file", "@jet-password"},
+                                  "no table bearing"},
+                    ImportFailure{"MissingMappedColumn",
+                                  "V2000_with-password.mdb",
+                                  {"--jet-password-file", "@jet-password", "--table", "Table1", "--map", "new_x=Nope"},
+                                  "Nope"},
+                    ImportFailure{"Jet3", "V1997_no-password.mdb", {}, "Jet 3"},
+                    ImportFailure{"Ace", "V2010_with-password.accdb", {"--jet-password-file", "@jet-password"}, "ACE"},
+                    ImportFailure{"NotAccess", "@catalogue", {}, "not a catalogue"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

@@ -14,7 +14,8 @@ struct BrandModel {
 
 class BrandStyleTest : public ::testing::TestWithParam<BrandModel> {};
 
-TEST_P(BrandStyleTest, BrandModelStandsForTheNewNumber) {
+TEST_P(BrandStyleTest, BrandModelStandsForTheNewNumber)
+{
     const BrandModel& model = GetParam();
     const StoredRow* row = brandRow(model.brand, model.canX);
     ASSERT_NE(row, nullptr) << model.brand << " writes no " << model.canX;
@@ -55,5 +56,5 @@ INSTANTIATE_TEST_SUITE_P(
         return testName(std::string(testInfo.param.brand) + "_" + testInfo.param.canX);
     });
 
-}  // namespace
-}  // namespace vantorel::sample::test
+} // namespace
+} // namespace vantorel::sample::test

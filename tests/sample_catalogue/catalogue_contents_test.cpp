@@ -47,26 +47,30 @@ const std::set<std::string> kBrands = {"FAG",
                                        "ZKL",
                                        "-"};
 
-TEST(CatalogueContents, HoldsTheNaturalCatalogueSize) {
+TEST(CatalogueContents, HoldsTheNaturalCatalogueSize)
+{
     EXPECT_GE(naturalRows().size(), 120000u);
     EXPECT_LE(naturalRows().size(), 200000u);
 }
 
-TEST(CatalogueContents, UsesExactlyTheThirteenTypes) {
+TEST(CatalogueContents, UsesExactlyTheThirteenTypes)
+{
     std::set<std::string> seen;
     for (const StoredRow& row : naturalRows())
         seen.insert(row.leixing);
     EXPECT_EQ(seen, kTypes);
 }
 
-TEST(CatalogueContents, UsesExactlyTheKnownBrands) {
+TEST(CatalogueContents, UsesExactlyTheKnownBrands)
+{
     std::set<std::string> seen;
     for (const StoredRow& row : naturalRows())
         seen.insert(row.brand);
     EXPECT_EQ(seen, kBrands);
 }
 
-TEST(CatalogueContents, DimensionsArePlainDecimalsWithoutTrailingZeros) {
+TEST(CatalogueContents, DimensionsArePlainDecimalsWithoutTrailingZeros)
+{
     const std::regex decimal("(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?");
     std::size_t faults = 0;
     for (const StoredRow& row : naturalRows())
@@ -76,13 +80,15 @@ TEST(CatalogueContents, DimensionsArePlainDecimalsWithoutTrailingZeros) {
     EXPECT_EQ(faults, 0u);
 }
 
-TEST(CatalogueContents, EachBrandWritesEachModelOnce) {
+TEST(CatalogueContents, EachBrandWritesEachModelOnce)
+{
     std::set<std::pair<std::string, std::string>> seen;
     for (const StoredRow& row : naturalRows())
         ASSERT_TRUE(seen.emplace(row.brand, row.canX).second) << row.brand << " " << row.canX << " twice";
 }
 
-TEST(CatalogueContents, EveryRowIsFilledAndDescribedFromItsType) {
+TEST(CatalogueContents, EveryRowIsFilledAndDescribedFromItsType)
+{
     for (const StoredRow& row : naturalRows()) {
         ASSERT_FALSE(row.canX.empty());
         ASSERT_FALSE(row.newX.empty()) << row.brand << " " << row.canX;
@@ -90,7 +96,8 @@ TEST(CatalogueContents, EveryRowIsFilledAndDescribedFromItsType) {
     }
 }
 
-TEST(CatalogueContents, GenericRowsAreWrittenAsTheNewNumber) {
+TEST(CatalogueContents, GenericRowsAreWrittenAsTheNewNumber)
+{
     for (const StoredRow& row : naturalRows()) {
         if (row.brand == "-") {
             ASSERT_EQ(row.canX, row.newX);
@@ -98,5 +105,5 @@ TEST(CatalogueContents, GenericRowsAreWrittenAsTheNewNumber) {
     }
 }
 
-}  // namespace
-}  // namespace vantorel::sample::test
+} // namespace
+} // namespace vantorel::sample::test

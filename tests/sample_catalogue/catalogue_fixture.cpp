@@ -16,7 +16,8 @@ struct Catalogue {
     std::map<std::pair<std::string, std::string>, std::size_t> byBrandModel;
 };
 
-const Catalogue& catalogue() {
+const Catalogue& catalogue()
+{
     static const Catalogue built = [] {
         Catalogue result;
         const CatalogueFacts facts = loadCatalogueFacts(VANTOREL_SAMPLE_DATA_DIR);
@@ -32,13 +33,15 @@ const Catalogue& catalogue() {
     return built;
 }
 
-}  // namespace
+} // namespace
 
-const std::vector<StoredRow>& naturalRows() {
+const std::vector<StoredRow>& naturalRows()
+{
     return catalogue().rows;
 }
 
-const StoredRow& genericRow(const std::string& newX) {
+const StoredRow& genericRow(const std::string& newX)
+{
     const StoredRow* row = brandRow("-", newX);
     if (!row) {
         ADD_FAILURE() << "no generic row " << newX;
@@ -48,17 +51,19 @@ const StoredRow& genericRow(const std::string& newX) {
     return *row;
 }
 
-const StoredRow* brandRow(const std::string& brand, const std::string& canX) {
+const StoredRow* brandRow(const std::string& brand, const std::string& canX)
+{
     const auto& index = catalogue().byBrandModel;
     const auto found = index.find({brand, canX});
     return found == index.end() ? nullptr : &catalogue().rows[found->second];
 }
 
-std::string testName(std::string text) {
+std::string testName(std::string text)
+{
     for (char& c : text)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return text;
 }
 
-}  // namespace vantorel::sample::test
+} // namespace vantorel::sample::test

@@ -24,4 +24,4 @@ const StoredRow* brandRow(const std::string& brand, const std::string& canX);
 // A GoogleTest parameter name made from a model number ("62/22" -> "62_22").
 std::string testName(std::string text);
 
-}  // namespace vantorel::sample::test
+} // namespace vantorel::sample::test

@@ -13,7 +13,8 @@ struct CsvCase {
 
 class CsvFieldTest : public ::testing::TestWithParam<CsvCase> {};
 
-TEST_P(CsvFieldTest, QuotesOnlyWhatRfc4180Requires) {
+TEST_P(CsvFieldTest, QuotesOnlyWhatRfc4180Requires)
+{
     std::string out;
     appendCsvField(out, GetParam().field);
     EXPECT_EQ(out, GetParam().written);
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CsvCase{"CarriageReturn", "a\rb", "\"a\rb\""}),
     [](const ::testing::TestParamInfo<CsvCase>& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(CsvWriter, WritesRowsWithCommasAndLineFeeds) {
+TEST(CsvWriter, WritesRowsWithCommasAndLineFeeds)
+{
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     CsvWriter writer(file);
@@ -43,5 +45,5 @@ TEST(CsvWriter, WritesRowsWithCommasAndLineFeeds) {
     EXPECT_EQ(written, "6204,\"a,b\",\nx\n");
 }
 
-}  // namespace
-}  // namespace vantorel::sample
+} // namespace
+} // namespace vantorel::sample

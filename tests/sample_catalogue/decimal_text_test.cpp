@@ -13,7 +13,8 @@ struct DecimalCase {
 
 class DecimalTextTest : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(DecimalTextTest, CanonicalFormHasNoTrailingZeros) {
+TEST_P(DecimalTextTest, CanonicalFormHasNoTrailingZeros)
+{
     EXPECT_EQ(canonicalDecimal(GetParam().text), GetParam().canonical);
 }
 
@@ -28,5 +29,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"Unit", "20mm", std::nullopt}, DecimalCase{"TwoPoints", "1.2.3", std::nullopt}),
     [](const ::testing::TestParamInfo<DecimalCase>& testInfo) { return std::string(testInfo.param.name); });
 
-}  // namespace
-}  // namespace vantorel::sample
+} // namespace
+} // namespace vantorel::sample

@@ -12,13 +12,14 @@ const std::vector<std::string> kAxes = {"design", "cage", "class"};
 struct TemplateCase {
     const char* name;
     const char* text;
-    std::vector<std::string_view> axes;  // design, cage, class
+    std::vector<std::string_view> axes; // design, cage, class
     const char* written;
 };
 
 class DesignationTemplateTest : public ::testing::TestWithParam<TemplateCase> {};
 
-TEST_P(DesignationTemplateTest, WritesTheDesignation) {
+TEST_P(DesignationTemplateTest, WritesTheDesignation)
+{
     const TemplateCase& c = GetParam();
     const DesignationFields fields{"NU", "2", "06", "30", c.axes};
     std::string out;
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BadTemplateTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadTemplateTest, IsRejected) {
+TEST_P(BadTemplateTest, IsRejected)
+{
     EXPECT_THROW(DesignationTemplate::parse(GetParam(), kAxes), std::invalid_argument);
 }
 
@@ -49,5 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadTemplateTest,
                          ::testing::Values("{digits}{clas}", "{digits", "digits}", "[/{class}", "/{class}]",
                                            "[[{class}]]"));
 
-}  // namespace
-}  // namespace vantorel::sample
+} // namespace
+} // namespace vantorel::sample

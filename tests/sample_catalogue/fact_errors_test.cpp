@@ -16,20 +16,22 @@ namespace fs = std::filesystem;
 
 struct Breakage {
     const char* name;
-    const char* file;     // relative to the data folder
-    const char* line;     // an existing line, found by its start
-    const char* broken;   // what the line becomes
-    const char* message;  // part of the expected message
+    const char* file;    // relative to the data folder
+    const char* line;    // an existing line, found by its start
+    const char* broken;  // what the line becomes
+    const char* message; // part of the expected message
 };
 
-std::string readText(const fs::path& file) {
+std::string readText(const fs::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class FactErrorTest : public ::testing::TestWithParam<Breakage> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dataDir_ = fs::temp_directory_path() / ("vantorel-facts-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(dataDir_);
         fs::copy(VANTOREL_SAMPLE_DATA_DIR, dataDir_, fs::copy_options::recursive);
@@ -39,7 +41,8 @@ protected:
     fs::path dataDir_;
 };
 
-TEST_P(FactErrorTest, NamesFileAndLine) {
+TEST_P(FactErrorTest, NamesFileAndLine)
+{
     const Breakage& b = GetParam();
     const fs::path file = dataDir_ / b.file;
     std::string text = readText(file);
@@ -84,5 +87,5 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ShortConstruction", "old_number_series.tsv", "NU2\t", "NU2\t0\t3\t2\t2\t-", "construction two"}),
     [](const ::testing::TestParamInfo<Breakage>& testInfo) { return std::string(testInfo.param.name); });
 
-}  // namespace
-}  // namespace vantorel::sample
+} // namespace
+} // namespace vantorel::sample

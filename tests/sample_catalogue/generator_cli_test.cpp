@@ -20,10 +20,11 @@ struct GeneratorRun {
     std::string output;
 };
 
-GeneratorRun runGenerator(const std::string& arguments) {
+GeneratorRun runGenerator(const std::string& arguments)
+{
     static int runs = 0;
-    const fs::path out = fs::temp_directory_path() /
-                         ("vantorel-gen-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".csv");
+    const fs::path out = fs::temp_directory_path()
+                         / ("vantorel-gen-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".csv");
     const std::string command =
         std::string("\"") + VANTOREL_SAMPLE_GEN + "\" " + arguments + " --out \"" + out.string() + "\" 2>/dev/null";
     const int status = std::system(command.c_str());
@@ -36,7 +37,8 @@ GeneratorRun runGenerator(const std::string& arguments) {
 }
 
 // Records after the header, honouring quoted fields that may hold line breaks.
-std::size_t dataRecords(const std::string& csv) {
+std::size_t dataRecords(const std::string& csv)
+{
     std::size_t records = 0;
     bool quoted = false;
     for (char c : csv) {
@@ -48,12 +50,14 @@ std::size_t dataRecords(const std::string& csv) {
     return records == 0 ? 0 : records - 1;
 }
 
-const GeneratorRun& naturalRun() {
+const GeneratorRun& naturalRun()
+{
     static const GeneratorRun run = runGenerator("");
     return run;
 }
 
-TEST(GeneratorCli, WritesTheHeaderThenTheNaturalCatalogue) {
+TEST(GeneratorCli, WritesTheHeaderThenTheNaturalCatalogue)
+{
     ASSERT_EQ(naturalRun().exitCode, 0);
     EXPECT_EQ(naturalRun().output.rfind(kHeader, 0), 0u);
     EXPECT_GE(dataRecords(naturalRun().output), 120000u);
@@ -61,7 +65,8 @@ TEST(GeneratorCli, WritesTheHeaderThenTheNaturalCatalogue) {
 
 class RowLimitTest : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(RowLimitTest, GivesExactlyTheRowsAskedForNaturalRowsFirst) {
+TEST_P(RowLimitTest, GivesExactlyTheRowsAskedForNaturalRowsFirst)
+{
     const std::size_t rows = GetParam();
     const GeneratorRun run = runGenerator("--rows " + std::to_string(rows));
     ASSERT_EQ(run.exitCode, 0);
@@ -73,7 +78,8 @@ TEST_P(RowLimitTest, GivesExactlyTheRowsAskedForNaturalRowsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, RowLimitTest, ::testing::Values(0u, 1u, 1000u, 160000u, 250000u));
 
-TEST(GeneratorCli, SameBytesOnEveryRun) {
+TEST(GeneratorCli, SameBytesOnEveryRun)
+{
     const GeneratorRun first = runGenerator("--rows 250000");
     const GeneratorRun second = runGenerator("--rows 250000");
     ASSERT_EQ(first.exitCode, 0);
@@ -89,7 +95,8 @@ struct BadCall {
 
 class BadCallTest : public ::testing::TestWithParam<BadCall> {};
 
-TEST_P(BadCallTest, FailsWithoutOutput) {
+TEST_P(BadCallTest, FailsWithoutOutput)
+{
     const GeneratorRun run = runGenerator(GetParam().arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_TRUE(run.output.empty());
@@ -102,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"MissingDataFolder", "--data /nonexistent/vantorel", 1}),
     [](const ::testing::TestParamInfo<BadCall>& testInfo) { return std::string(testInfo.param.name); });
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ struct KnownSize {
 
 class KnownSizeTest : public ::testing::TestWithParam<KnownSize> {};
 
-TEST_P(KnownSizeTest, DimensionsMatchTheStandardTables) {
+TEST_P(KnownSizeTest, DimensionsMatchTheStandardTables)
+{
     const KnownSize& size = GetParam();
     const StoredRow& row = genericRow(size.newX);
     EXPECT_EQ(row.d, size.d);
@@ -54,5 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
         KnownSize{"LM20UU", "20", "32", "42"}),
     [](const ::testing::TestParamInfo<KnownSize>& testInfo) { return testName(testInfo.param.newX); });
 
-}  // namespace
-}  // namespace vantorel::sample::test
+} // namespace
+} // namespace vantorel::sample::test

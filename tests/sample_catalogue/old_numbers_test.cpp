@@ -8,12 +8,13 @@ namespace {
 
 struct OldNumber {
     const char* newX;
-    const char* oldX;  // "" = the old system gives none we vouch for
+    const char* oldX; // "" = the old system gives none we vouch for
 };
 
 class OldNumberTest : public ::testing::TestWithParam<OldNumber> {};
 
-TEST_P(OldNumberTest, NewNumberMapsToItsOldNumber) {
+TEST_P(OldNumberTest, NewNumberMapsToItsOldNumber)
+{
     EXPECT_EQ(genericRow(GetParam().newX).oldX, GetParam().oldX);
 }
 
@@ -34,5 +35,5 @@ INSTANTIATE_TEST_SUITE_P(
                       OldNumber{"22210CA", ""}, OldNumber{"608", ""}, OldNumber{"62/22", ""}, OldNumber{"32905", ""}),
     [](const ::testing::TestParamInfo<OldNumber>& testInfo) { return testName(testInfo.param.newX); });
 
-}  // namespace
-}  // namespace vantorel::sample::test
+} // namespace
+} // namespace vantorel::sample::test

@@ -51,16 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
     Hosts, WebSite,
     testing::Values(HostCase{"Plain", "www.quillmar.example", "http://www.quillmar.example/?utm_source=bearing"},
                     HostCase{"WithPort", "localhost:8080", "http://localhost:8080/?utm_source=bearing"},
-                    HostCase{"Empty", "", std::nullopt},
-                    HostCase{"Scheme", "file:///etc/passwd", std::nullopt},
+                    HostCase{"Empty", "", std::nullopt}, HostCase{"Scheme", "file:///etc/passwd", std::nullopt},
                     HostCase{"UserInfo", "evil.example@www.quillmar.example", std::nullopt},
                     HostCase{"Path", "www.quillmar.example/x", std::nullopt},
                     HostCase{"Space", "www.quillmar.example x", std::nullopt},
-                    HostCase{"BadPort", "host:80a", std::nullopt},
-                    HostCase{"EmptyPort", "host:", std::nullopt},
+                    HostCase{"BadPort", "host:80a", std::nullopt}, HostCase{"EmptyPort", "host:", std::nullopt},
                     HostCase{"LeadingHyphen", "-oProxyCommand", std::nullopt},
                     HostCase{"NonAscii", "例子.example", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

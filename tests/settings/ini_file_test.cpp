@@ -12,7 +12,7 @@ namespace {
 struct ValueCase {
     const char* name;
     std::string text;
-    std::string expected;  // value of [s] k
+    std::string expected; // value of [s] k
 };
 
 class IniValue : public testing::TestWithParam<ValueCase> {};
@@ -24,20 +24,19 @@ TEST_P(IniValue, IsReadAsWritten)
     EXPECT_EQ(ini->value("s", "k"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ini, IniValue,
-    testing::Values(ValueCase{"Plain", "[s]\nk=v\n", "v"},
-                    ValueCase{"BlanksAroundDropped", "[s]\n  k  =  v w  \n", "v w"},
-                    ValueCase{"QuotesKeepSpaces", "[s]\nk = \" a;b #c \"\n", " a;b #c "},
-                    ValueCase{"SemicolonsAndCommasKept", "[s]\nk = a,b;c\n", "a,b;c"},
-                    ValueCase{"EqualsInValueKept", "[s]\nk = a=b\n", "a=b"},
-                    ValueCase{"CrLfLines", "[s]\r\nk = v\r\n", "v"},
-                    ValueCase{"ByteOrderMark", "\xEF\xBB\xBF[s]\nk = v", "v"},
-                    ValueCase{"Chinese", "[s]\nk = 深圳市南山区\n", "深圳市南山区"},
-                    ValueCase{"LastOneWins", "[s]\nk = 1\nk = 2\n", "2"},
-                    ValueCase{"CommentsSkipped", "; c\n# c\n[s]\n; k = no\nk = yes\n", "yes"},
-                    ValueCase{"AbsentKeyIsEmpty", "[s]\nother = 1\n", ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ini, IniValue,
+                         testing::Values(ValueCase{"Plain", "[s]\nk=v\n", "v"},
+                                         ValueCase{"BlanksAroundDropped", "[s]\n  k  =  v w  \n", "v w"},
+                                         ValueCase{"QuotesKeepSpaces", "[s]\nk = \" a;b #c \"\n", " a;b #c "},
+                                         ValueCase{"SemicolonsAndCommasKept", "[s]\nk = a,b;c\n", "a,b;c"},
+                                         ValueCase{"EqualsInValueKept", "[s]\nk = a=b\n", "a=b"},
+                                         ValueCase{"CrLfLines", "[s]\r\nk = v\r\n", "v"},
+                                         ValueCase{"ByteOrderMark", "\xEF\xBB\xBF[s]\nk = v", "v"},
+                                         ValueCase{"Chinese", "[s]\nk = 深圳市南山区\n", "深圳市南山区"},
+                                         ValueCase{"LastOneWins", "[s]\nk = 1\nk = 2\n", "2"},
+                                         ValueCase{"CommentsSkipped", "; c\n# c\n[s]\n; k = no\nk = yes\n", "yes"},
+                                         ValueCase{"AbsentKeyIsEmpty", "[s]\nother = 1\n", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct BadIni {
     const char* name;
@@ -54,20 +53,22 @@ TEST_P(IniRefuses, NamingTheLine)
     EXPECT_EQ(ini.error().message, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ini, IniRefuses,
-                         testing::Values(BadIni{"NoEquals", "[s]\njunk\n", "line 2: expected key = value"},
-                                         BadIni{"NoSection", "k = v\n", "line 1: a setting must follow a [section] header"},
-                                         BadIni{"BrokenSection", "[s\n", "line 1: a section header must look like [name]"},
-                                         BadIni{"EmptyKey", "[s]\n= v\n", "line 2: the key is empty"},
-                                         BadIni{"UnclosedQuote", "[s]\nk = \"abc\n", "line 2: the closing quote is missing"},
-                                         BadIni{"Nul", std::string("[s]\nk = a\0b\n", 11), "line 2: contains a NUL character"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ini, IniRefuses,
+    testing::Values(BadIni{"NoEquals", "[s]\njunk\n", "line 2: expected key = value"},
+                    BadIni{"NoSection", "k = v\n", "line 1: a setting must follow a [section] header"},
+                    BadIni{"BrokenSection", "[s\n", "line 1: a section header must look like [name]"},
+                    BadIni{"EmptyKey", "[s]\n= v\n", "line 2: the key is empty"},
+                    BadIni{"UnclosedQuote", "[s]\nk = \"abc\n", "line 2: the closing quote is missing"},
+                    BadIni{"Nul", std::string("[s]\nk = a\0b\n", 11), "line 2: contains a NUL character"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AppSettings, ReadsEverySettingFromItsSection)
 {
     test::TempFolder folder;
-    std::ofstream(folder / "vantorel.ini") << "[catalogue]\npassword = \" pass word 13\"\n[company]\nphone = 1\nfax = 2\n"
-                                              "address = 3\n[about]\ndeveloper = 4\nrights = 5\n[web]\nhost = h.example\n";
+    std::ofstream(folder / "vantorel.ini")
+        << "[catalogue]\npassword = \" pass word 13\"\n[company]\nphone = 1\nfax = 2\n"
+           "address = 3\n[about]\ndeveloper = 4\nrights = 5\n[web]\nhost = h.example\n";
     const auto settings = loadAppSettings(folder / "vantorel.ini");
     ASSERT_TRUE(settings.ok()) << settings.error().message;
     EXPECT_EQ(settings->cataloguePassword, " pass word 13");
@@ -99,5 +100,5 @@ TEST(PasswordFile, TakesTheFirstLineWithoutItsBreak)
     EXPECT_EQ(readPasswordFile(folder / "pw").value(), " Pass word!12 ");
 }
 
-}  // namespace
-}  // namespace vantorel
+} // namespace
+} // namespace vantorel

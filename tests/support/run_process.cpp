@@ -43,4 +43,4 @@ ProcessOutput runProcess(const std::filesystem::path& program, const std::vector
     return output;
 }
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

@@ -20,4 +20,4 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

@@ -19,4 +19,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

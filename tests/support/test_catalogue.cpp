@@ -18,7 +18,7 @@ namespace {
     std::abort();
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path testDataFolder()
 {
@@ -78,4 +78,4 @@ void layOutAppFolder(const std::filesystem::path& folder)
         std::filesystem::copy(img, folder / "img", std::filesystem::copy_options::recursive, ec);
 }
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

@@ -28,4 +28,4 @@ void buildCatalogue(const std::filesystem::path& target, const std::vector<Catal
 // company values, db1.lcz from the small catalogue, and img/ copied from assets/img when present.
 void layOutAppFolder(const std::filesystem::path& folder);
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

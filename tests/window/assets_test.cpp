@@ -66,7 +66,7 @@ void AssetsTest::bannerAndIcon()
     QVERIFY(!icon.hasAlphaChannel());
 }
 
-}  // namespace
+} // namespace
 
 QTEST_MAIN(AssetsTest)
 #include "assets_test.moc"

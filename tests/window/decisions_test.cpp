@@ -63,8 +63,10 @@ void DecisionsTest::drawingCandidates_data()
     QTest::addColumn<std::string>("type");
     QTest::addColumn<std::vector<std::string>>("files");
     const std::vector<std::string> fallbackOnly{"img/xl.gif"};
-    QTest::newRow("a type") << std::string("深沟球轴承") << std::vector<std::string>{"img/深沟球轴承.gif", "img/xl.gif"};
-    QTest::newRow("blanks kept") << std::string(" 关节轴承 ") << std::vector<std::string>{"img/ 关节轴承 .gif", "img/xl.gif"};
+    QTest::newRow("a type") << std::string("深沟球轴承")
+                            << std::vector<std::string>{"img/深沟球轴承.gif", "img/xl.gif"};
+    QTest::newRow("blanks kept") << std::string(" 关节轴承 ")
+                                 << std::vector<std::string>{"img/ 关节轴承 .gif", "img/xl.gif"};
     QTest::newRow("a type of blanks") << std::string("  ") << std::vector<std::string>{"img/  .gif", "img/xl.gif"};
     QTest::newRow("empty") << std::string() << fallbackOnly;
     QTest::newRow("parent folder") << std::string("../x") << fallbackOnly;
@@ -96,15 +98,34 @@ void DecisionsTest::cursorHotspot_data()
     QTest::addColumn<int>("y");
     // Directory header and one 16-byte entry with the hotspot at bytes 10..13 of the file.
     const QByteArray header = QByteArray::fromHex("000002000100");
-    const QByteArray entry = QByteArray::fromHex("20200000" "0600" "0f00" "a8100000" "16000000");
+    const QByteArray entry = QByteArray::fromHex("20200000"
+                                                 "0600"
+                                                 "0f00"
+                                                 "a8100000"
+                                                 "16000000");
     QTest::newRow("cursor") << header + entry << true << 6 << 15;
     QTest::newRow("cursor with a picture after it") << header + entry + QByteArray(4264, '\x7f') << true << 6 << 15;
-    QTest::newRow("last pixel of a 256-pixel picture")
-        << header + QByteArray::fromHex("00000000" "ff00" "ff00" "a8100000" "16000000") << true << 255 << 255;
-    QTest::newRow("hotspot right of the picture")
-        << header + QByteArray::fromHex("10100000" "2800" "0300" "a8100000" "16000000") << false << 0 << 0;
-    QTest::newRow("hotspot below the picture")
-        << header + QByteArray::fromHex("20200000" "0000" "2000" "a8100000" "16000000") << false << 0 << 0;
+    QTest::newRow("last pixel of a 256-pixel picture") << header
+                                                              + QByteArray::fromHex("00000000"
+                                                                                    "ff00"
+                                                                                    "ff00"
+                                                                                    "a8100000"
+                                                                                    "16000000")
+                                                       << true << 255 << 255;
+    QTest::newRow("hotspot right of the picture") << header
+                                                         + QByteArray::fromHex("10100000"
+                                                                               "2800"
+                                                                               "0300"
+                                                                               "a8100000"
+                                                                               "16000000")
+                                                  << false << 0 << 0;
+    QTest::newRow("hotspot below the picture") << header
+                                                      + QByteArray::fromHex("20200000"
+                                                                            "0000"
+                                                                            "2000"
+                                                                            "a8100000"
+                                                                            "16000000")
+                                               << false << 0 << 0;
     QTest::newRow("icon, not a cursor") << QByteArray::fromHex("000001000100") + entry << false << 0 << 0;
     QTest::newRow("no entries") << QByteArray::fromHex("000002000000") + entry << false << 0 << 0;
     QTest::newRow("reserved not zero") << QByteArray::fromHex("010002000100") + entry << false << 0 << 0;
@@ -156,7 +177,8 @@ void DecisionsTest::catalogueFailureNamesFileAndCause_data()
     QTest::addColumn<std::string>("detail");
     QTest::addColumn<QString>("cause");
     QTest::newRow("missing") << CatalogueErrorKind::FileMissing << std::string() << QStringLiteral("文件不存在");
-    QTest::newRow("wrong password") << CatalogueErrorKind::WrongPassword << std::string() << QStringLiteral("目录密码不对");
+    QTest::newRow("wrong password") << CatalogueErrorKind::WrongPassword << std::string()
+                                    << QStringLiteral("目录密码不对");
     QTest::newRow("not a catalogue") << CatalogueErrorKind::NotACatalogue << std::string()
                                      << QStringLiteral("文件不是轴承目录");
     QTest::newRow("missing column") << CatalogueErrorKind::MissingColumn << std::string("leixing")

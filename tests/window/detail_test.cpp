@@ -19,7 +19,7 @@ namespace {
 
 // The detail fields and the catalogue column each shows.
 const std::pair<const char*, Column> kDetailColumns[] = {
-    {"Text1", CanX},       {"Text2", NewX},       {"Text3", OldX},       {"Text4", Cont},
+    {"Text1", CanX},       {"Text2", NewX},       {"Text3", OldX},     {"Text4", Cont},
     {"lblneijin", NeiJin}, {"lblwaijin", WaiJin}, {"lblhoudu", Houdu},
 };
 
@@ -73,7 +73,7 @@ void chooseFuzzyRow(WindowFixture& fixture, const QString& canX)
 const QColor kFallbackColour(128, 128, 128);
 const QColor kDeepGrooveColour(255, 0, 0);
 const QColor kTaperedColour(0, 160, 0);
-const QColor kTrapColour(0, 0, 255);  // files outside img/ or in a folder under it; never to be shown
+const QColor kTrapColour(0, 0, 255); // files outside img/ or in a folder under it; never to be shown
 
 // An application folder whose catalogue holds a row for each kind of type, and drawings to match.
 void layOutDrawings(const std::filesystem::path& folder)
@@ -107,7 +107,7 @@ void selectTab(WindowFixture& fixture, int index)
     fixture.control<QTabBar>("TabStrip1")->setCurrentIndex(index);
 }
 
-}  // namespace
+} // namespace
 
 class DetailTest : public QObject {
     Q_OBJECT
@@ -256,7 +256,7 @@ void DetailTest::parameterTabShowsGridsAgain()
 
 void DetailTest::drawingForType_data()
 {
-    QTest::addColumn<QString>("canX");  // the row chosen; empty for none
+    QTest::addColumn<QString>("canX"); // the row chosen; empty for none
     QTest::addColumn<QColor>("drawing");
     QTest::newRow("no row chosen") << QString() << kFallbackColour;
     QTest::newRow("own drawing") << QStringLiteral("OWN") << kDeepGrooveColour;
@@ -291,7 +291,7 @@ void DetailTest::drawingReadAgainOnEverySwitch()
     selectTab(fixture, 1);
     QCOMPARE(shownDrawing(fixture), kDeepGrooveColour);
     selectTab(fixture, 0);
-    QCOMPARE(shownDrawing(fixture), kDeepGrooveColour);  // the parameter tab leaves the picture
+    QCOMPARE(shownDrawing(fixture), kDeepGrooveColour); // the parameter tab leaves the picture
     writeGif(fixture.folder() / "img" / "深沟球轴承.gif", kTaperedColour);
     selectTab(fixture, 1);
     QCOMPARE(shownDrawing(fixture), kTaperedColour);

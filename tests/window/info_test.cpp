@@ -30,7 +30,7 @@ AppSettings settingsOf(const WindowFixture& fixture)
     return settings.value();
 }
 
-}  // namespace
+} // namespace
 
 class InfoTest : public QObject {
     Q_OBJECT
@@ -86,8 +86,9 @@ void InfoTest::aboutCompanyText()
     WindowFixture fixture;
     const auto box = boxOpenedBy([&] { fixture.window().showAboutCompany(); });
     QVERIFY(box);
-    QCOMPARE(box->text, QStringLiteral("\r\n\nQuillmar\r\n\n联系电话：0755-8632 1000(总机)\r\n\n公司传真：0755-8632 1001"
-                                       "\r\n\n公司地址：深圳市南山区科技南路 88 号"));
+    QCOMPARE(box->text,
+             QStringLiteral("\r\n\nQuillmar\r\n\n联系电话：0755-8632 1000(总机)\r\n\n公司传真：0755-8632 1001"
+                            "\r\n\n公司地址：深圳市南山区科技南路 88 号"));
 }
 
 void InfoTest::boxLeavesWindowAsItWas()
@@ -127,9 +128,8 @@ void InfoTest::webSiteNotOpenedForBadHost_data()
 void InfoTest::webSiteNotOpenedForBadHost()
 {
     QFETCH(QString, host);
-    WindowFixture fixture([&](const std::filesystem::path& folder) {
-        setIniValue(folder, "host", "\"" + host.toStdString() + "\"");
-    });
+    WindowFixture fixture(
+        [&](const std::filesystem::path& folder) { setIniValue(folder, "host", "\"" + host.toStdString() + "\""); });
     QVERIFY(fixture.showActive());
     trigger(fixture, "openwj");
     QTest::mouseClick(fixture.control<QLabel>("Image1"), Qt::LeftButton);

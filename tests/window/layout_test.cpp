@@ -142,7 +142,7 @@ QStringList tabThrough(int count)
     return visited;
 }
 
-}  // namespace
+} // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -203,18 +203,17 @@ void LayoutTest::comboLists_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("Combo1") << QStringLiteral("Combo1") << QStringList{"参照型号", "旧型号", "新型号"};
-    QTest::newRow("Combo2") << QStringLiteral("Combo2")
-                            << QStringList{"请选择品牌", "FAG",    "IKO",    "INA",    "KOYO",       "NACHI",
-                                           "NSK",        "NTN",    "SKF",    "AET",    "ASAHI",      "ASK",
-                                           "BARDEN",     "DKF",    "EASE",   "FAFNIR", "FLT",        "FYH",
-                                           "GMN",        "KINGON", "MAC",    "MRC",    "RHP",        "RIV",
-                                           "SNF",        "SNFA",   "SNR",    "STEYR",  "SYEYR",      "THK",
-                                           "TORRINGTON", "TORRINGTON FAFNIR", "ZKL", "-"};
-    QTest::newRow("Combo3") << QStringLiteral("Combo3")
-                            << QStringList{"请选择轴承类型", "深沟球轴承",       "推力球轴承",   "角接触球轴承",
-                                           "圆锥滚子轴承",   "圆柱滚子轴承",     "调心球轴承",   "调心滚子轴承",
-                                           "推力滚子轴承",   "滚针轴承",         "关节轴承",     "带座外球面球轴承",
-                                           "外球面球轴承",   "直线运动轴承"};
+    QTest::newRow("Combo2")
+        << QStringLiteral("Combo2")
+        << QStringList{"请选择品牌", "FAG",  "IKO",   "INA",    "KOYO",   "NACHI", "NSK",        "NTN",
+                       "SKF",        "AET",  "ASAHI", "ASK",    "BARDEN", "DKF",   "EASE",       "FAFNIR",
+                       "FLT",        "FYH",  "GMN",   "KINGON", "MAC",    "MRC",   "RHP",        "RIV",
+                       "SNF",        "SNFA", "SNR",   "STEYR",  "SYEYR",  "THK",   "TORRINGTON", "TORRINGTON FAFNIR",
+                       "ZKL",        "-"};
+    QTest::newRow("Combo3") << QStringLiteral(
+        "Combo3") << QStringList{"请选择轴承类型", "深沟球轴承",       "推力球轴承",   "角接触球轴承", "圆锥滚子轴承",
+                                 "圆柱滚子轴承",   "调心球轴承",       "调心滚子轴承", "推力滚子轴承", "滚针轴承",
+                                 "关节轴承",       "带座外球面球轴承", "外球面球轴承", "直线运动轴承"};
 }
 
 void LayoutTest::comboLists()
@@ -336,7 +335,7 @@ void LayoutTest::stacking()
     WindowFixture fixture;
     auto* frontControl = fixture.control<QWidget>(front.toLatin1().constData());
     auto* backControl = fixture.control<QWidget>(back.toLatin1().constData());
-    frontControl->show();  // the drawing page is hidden at start
+    frontControl->show(); // the drawing page is hidden at start
     QVERIFY(fixture.showActive());
     // What the user sees at a point where the two overlap belongs to the front one.
     const QRect overlap = frontControl->geometry().intersected(backControl->geometry());
@@ -350,8 +349,8 @@ void LayoutTest::tabOrder()
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
     QCOMPARE(focusName(), QStringLiteral("Command1"));
-    QCOMPARE(tabThrough(12), (QStringList{"Combo1", "txtxh", "Combo2", "Combo3", "txtnj", "txtwj", "txthd",
-                                          "TabStrip1", "DataGrid1", "DataGrid2", "Command2", "Command1"}));
+    QCOMPARE(tabThrough(12), (QStringList{"Combo1", "txtxh", "Combo2", "Combo3", "txtnj", "txtwj", "txthd", "TabStrip1",
+                                          "DataGrid1", "DataGrid2", "Command2", "Command1"}));
 }
 
 void LayoutTest::tabOrderOnDrawingPage()
@@ -361,13 +360,13 @@ void LayoutTest::tabOrderOnDrawingPage()
     fixture.window().openDrawingView();
     fixture.control<QWidget>("Command1")->setFocus();
     // The exact grid is hidden on the drawing page and the picture takes its turn; the disabled fields never do.
-    QCOMPARE(tabThrough(11), (QStringList{"Combo1", "txtxh", "Combo2", "Combo3", "txtnj", "txtwj", "txthd",
-                                          "TabStrip1", "DataGrid2", "Picture1", "Command2"}));
+    QCOMPARE(tabThrough(11), (QStringList{"Combo1", "txtxh", "Combo2", "Combo3", "txtnj", "txtwj", "txthd", "TabStrip1",
+                                          "DataGrid2", "Picture1", "Command2"}));
 }
 
 void LayoutTest::bannerPointer_data()
 {
-    QTest::addColumn<QString>("cursorFile");  // what img/harrow.cur holds
+    QTest::addColumn<QString>("cursorFile"); // what img/harrow.cur holds
     QTest::addColumn<bool>("own");
     QTest::newRow("a cursor") << QStringLiteral("cursor") << true;
     QTest::newRow("no file") << QStringLiteral("none") << false;
@@ -402,7 +401,8 @@ void LayoutTest::bannerPointer()
 
 void LayoutTest::startsWithoutSettings()
 {
-    WindowFixture fixture([](const std::filesystem::path& folder) { std::filesystem::remove(folder / "vantorel.ini"); });
+    WindowFixture fixture(
+        [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "vantorel.ini"); });
     QCOMPARE(fixture.control<QLabel>("Label19")->text(), QStringLiteral(" (总机)"));
     QCOMPARE(fixture.control<QLabel>("Label21")->text(), QStringLiteral(" "));
     QCOMPARE(fixture.control<QLabel>("Label23")->text(), QStringLiteral(" "));

@@ -53,7 +53,7 @@ int fullListCount()
     return static_cast<int>(smallCatalogueRows().size());
 }
 
-}  // namespace
+} // namespace
 
 class SearchTest : public QObject {
     Q_OBJECT
@@ -94,7 +94,7 @@ void SearchTest::fullList()
 
 void SearchTest::search_data()
 {
-    QTest::addColumn<QString>("modelNumber");  // a new model number
+    QTest::addColumn<QString>("modelNumber"); // a new model number
     QTest::addColumn<int>("exactRows");
     QTest::addColumn<int>("fuzzyRows");
     QTest::addColumn<bool>("lowered");
@@ -176,27 +176,27 @@ void SearchTest::enterInCriterion_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("before");  // the control's text before the key
+    QTest::addColumn<QString>("before"); // the control's text before the key
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("searches");
     const std::pair<const char*, const char*> criteria[] = {
-        {"txtxh", ""}, {"Combo1", "新型号"}, {"Combo2", "请选择品牌"}, {"Combo3", "请选择类型"},
-        {"txtnj", ""}, {"txtwj", ""},       {"txthd", ""},
+        {"txtxh", ""}, {"Combo1", "新型号"}, {"Combo2", "请选择品牌"}, {"Combo3", "请选择类型"}, {"txtnj", ""},
+        {"txtwj", ""}, {"txthd", ""},
     };
     for (const auto& [name, text] : criteria)
         QTest::newRow(qPrintable(QStringLiteral("Enter in %1").arg(QLatin1String(name))))
             << QString::fromLatin1(name) << int(Qt::Key_Return) << QString::fromUtf8(text) << QString::fromUtf8(text)
             << true;
-    QTest::newRow("keypad Enter in txtxh") << QStringLiteral("txtxh") << int(Qt::Key_Enter) << QString() << QString()
-                                           << true;
+    QTest::newRow("keypad Enter in txtxh")
+        << QStringLiteral("txtxh") << int(Qt::Key_Enter) << QString() << QString() << true;
     QTest::newRow("letter in txtxh") << QStringLiteral("txtxh") << int(Qt::Key_A) << QStringLiteral("620")
                                      << QStringLiteral("620a") << false;
     QTest::newRow("digit in txtnj") << QStringLiteral("txtnj") << int(Qt::Key_2) << QString() << QStringLiteral("2")
                                     << false;
     QTest::newRow("Backspace in txthd") << QStringLiteral("txthd") << int(Qt::Key_Backspace) << QStringLiteral("14")
                                         << QStringLiteral("1") << false;
-    QTest::newRow("letter in Combo2") << QStringLiteral("Combo2") << int(Qt::Key_F) << QString()
-                                      << QStringLiteral("f") << false;
+    QTest::newRow("letter in Combo2") << QStringLiteral("Combo2") << int(Qt::Key_F) << QString() << QStringLiteral("f")
+                                      << false;
     QTest::newRow("Escape in Combo3") << QStringLiteral("Combo3") << int(Qt::Key_Escape) << QStringLiteral("请选择类型")
                                       << QStringLiteral("请选择类型") << false;
 }
@@ -299,8 +299,8 @@ void SearchTest::resetPutsCriteriaBack()
     fixture.control<QLineEdit>("txtnj")->setText(QStringLiteral("20"));
     fixture.control<QLineEdit>("txtwj")->setText(QStringLiteral("47"));
     fixture.control<QLineEdit>("txthd")->setText(QStringLiteral("14"));
-    fixture.control<QComboBox>("Combo2")->setCurrentIndex(8);  // "SKF"
-    fixture.control<QComboBox>("Combo3")->setCurrentIndex(0);  // "请选择轴承类型", not the sentinel
+    fixture.control<QComboBox>("Combo2")->setCurrentIndex(8); // "SKF"
+    fixture.control<QComboBox>("Combo3")->setCurrentIndex(0); // "请选择轴承类型", not the sentinel
     const QString status = fixture.control<QLabel>("Label4")->text();
 
     fixture.control<QPushButton>("Command2")->click();

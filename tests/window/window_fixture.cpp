@@ -57,7 +57,7 @@ void WindowFixture::searchModelNumber(const QString& modelNumber)
 std::optional<SeenBox> boxOpenedBy(const std::function<void()>& action)
 {
     std::optional<SeenBox> seen;
-    QTimer watcher;  // runs inside the box's own event loop
+    QTimer watcher; // runs inside the box's own event loop
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -101,8 +101,8 @@ void writeGif(const std::filesystem::path& file, const QColor& colour)
     gif += static_cast<char>(colour.green());
     gif += static_cast<char>(colour.blue());
     gif += std::string("\x00\x00\x00", 3);
-    gif += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);  // image descriptor
-    gif += std::string("\x02\x02\x44\x01\x00", 5);                       // LZW: clear, 0, end
+    gif += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // image descriptor
+    gif += std::string("\x02\x02\x44\x01\x00", 5);                      // LZW: clear, 0, end
     gif += '\x3b';
     writeBytes(file, gif);
 }
@@ -126,7 +126,7 @@ void put32(std::string& bytes, unsigned value)
     put16(bytes, value >> 16);
 }
 
-}  // namespace
+} // namespace
 
 void writeCursor(const std::filesystem::path& file, int hotspotX, int hotspotY)
 {
@@ -135,24 +135,24 @@ void writeCursor(const std::filesystem::path& file, int hotspotX, int hotspotY)
     constexpr unsigned pixelBytes = side * side * 4;
     constexpr unsigned maskBytes = side * side / 8;
     std::string cur;
-    put16(cur, 0);  // reserved
-    put16(cur, 2);  // a cursor
-    put16(cur, 1);  // one picture
+    put16(cur, 0); // reserved
+    put16(cur, 2); // a cursor
+    put16(cur, 1); // one picture
     cur += static_cast<char>(side);
     cur += static_cast<char>(side);
-    cur += std::string(2, '\0');  // colour count, reserved
+    cur += std::string(2, '\0'); // colour count, reserved
     put16(cur, static_cast<unsigned>(hotspotX));
     put16(cur, static_cast<unsigned>(hotspotY));
     put32(cur, headerSize + pixelBytes + maskBytes);
-    put32(cur, 22);  // where the picture starts
+    put32(cur, 22); // where the picture starts
     put32(cur, headerSize);
     put32(cur, side);
-    put32(cur, side * 2);  // the colours and the mask
+    put32(cur, side * 2); // the colours and the mask
     put16(cur, 1);
     put16(cur, 32);
     cur += std::string(24, '\0');
     for (unsigned pixel = 0; pixel < side * side; ++pixel)
-        cur += std::string("\x00\x00\x00\xff", 4);  // opaque black
+        cur += std::string("\x00\x00\x00\xff", 4); // opaque black
     cur += std::string(maskBytes, '\0');
     writeBytes(file, cur);
 }
@@ -173,4 +173,4 @@ int px(int twips)
     return (twips * 2 + 15) / 30;
 }
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

@@ -33,8 +33,7 @@ public:
     [[nodiscard]] const QList<QUrl>& openedAddresses() const;
 
     // The control with this object name; fails the test when there is none of that kind.
-    template <typename Control>
-    [[nodiscard]] Control* control(const char* name) const
+    template <typename Control> [[nodiscard]] Control* control(const char* name) const
     {
         auto* found = window_->findChild<Control*>(QString::fromLatin1(name));
         if (found == nullptr)
@@ -86,4 +85,4 @@ void setIniValue(const std::filesystem::path& folder, const std::string& key, co
 // Twips as pixels, worked out here apart from the window's own conversion.
 [[nodiscard]] int px(int twips);
 
-}  // namespace vantorel::test
+} // namespace vantorel::test

@@ -5,13 +5,15 @@
 namespace vantorel::sample {
 namespace {
 
-bool isDigits(const std::string& text, std::size_t count) {
+bool isDigits(const std::string& text, std::size_t count)
+{
     return text.size() == count && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
-void loadBrands(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadBrands(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table =
         TsvTable::read(dataDir / "brands.tsv", {"brand", "type", "style", "series", "d_min", "d_max"});
     for (const TsvRow& row : table.rows()) {
@@ -23,7 +25,8 @@ void loadBrands(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
     }
 }
 
-void loadOldNumberRules(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadOldNumberRules(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable series = TsvTable::read(dataDir / "old_number_series.tsv",
                                            {"series", "width", "construction", "kind", "diameter", "suffix"});
     for (const TsvRow& row : series.rows()) {
@@ -49,4 +52,4 @@ void loadOldNumberRules(CatalogueFacts& facts, const std::filesystem::path& data
     }
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -20,8 +20,8 @@ struct BoreRange {
 };
 
 struct SizeRow {
-    std::string code;     // as written in the designation: "04", "20/20", "LM11949/LM11910"
-    std::string d, D, B;  // canonical decimal text, millimetres
+    std::string code;    // as written in the designation: "04", "20/20", "LM11949/LM11910"
+    std::string d, D, B; // canonical decimal text, millimetres
     double bore = 0;
 };
 
@@ -34,19 +34,19 @@ struct Series {
     std::string type;
     std::string prefix;
     std::string digits;
-    std::string description;                    // empty when none
-    std::vector<const DimensionTable*> tables;  // sizes in file order
+    std::string description;                   // empty when none
+    std::vector<const DimensionTable*> tables; // sizes in file order
     BoreRange bores;
 };
 
 // One option of an axis ("2RS" of closure, "C3" of class, ...).
 struct Option {
     std::string id;
-    std::string description;  // empty when it adds nothing
+    std::string description; // empty when it adds nothing
     bool extension = false;
-    std::vector<std::string> series;  // empty = every series of the type
+    std::vector<std::string> series; // empty = every series of the type
     BoreRange bores;
-    std::map<std::size_t, std::vector<std::string>> with;  // axis index -> options it combines with
+    std::map<std::size_t, std::vector<std::string>> with; // axis index -> options it combines with
 
     bool availableFor(const Series& series, double bore) const;
 };
@@ -61,14 +61,14 @@ struct BearingType {
     std::string leixing;
     std::vector<Axis> axes;
     std::vector<std::string> axisNames;
-    DesignationTemplate plainTemplate;  // {prefix}{digits}{code} and the axes
+    DesignationTemplate plainTemplate; // {prefix}{digits}{code} and the axes
 };
 
 // How one style writes one type.
 struct TypeStyle {
-    std::vector<std::pair<std::vector<std::string>, DesignationTemplate>> seriesTemplates;  // explicit series
+    std::vector<std::pair<std::vector<std::string>, DesignationTemplate>> seriesTemplates; // explicit series
     std::optional<DesignationTemplate> anySeriesTemplate;
-    std::map<std::pair<std::size_t, std::string>, std::string> texts;  // (axis, option) -> text
+    std::map<std::pair<std::size_t, std::string>, std::string> texts; // (axis, option) -> text
 
     bool listsAxis(std::size_t axis) const;
 };
@@ -81,7 +81,7 @@ struct BrandLine {
     std::string brand;
     std::string type;
     std::string style;
-    std::vector<std::string> series;  // empty = every series of the type
+    std::vector<std::string> series; // empty = every series of the type
     BoreRange bores;
 
     bool makes(const Series& series, double bore) const;
@@ -98,8 +98,8 @@ struct OldSeriesDigits {
 
 struct CatalogueFacts {
     std::map<std::string, BearingType> types;
-    std::map<std::string, DimensionTable> tables;  // by path relative to the data folder
-    std::vector<Series> series;                    // file order, which is catalogue order
+    std::map<std::string, DimensionTable> tables; // by path relative to the data folder
+    std::vector<Series> series;                   // file order, which is catalogue order
     std::map<std::string, Style> styles;
     std::vector<BrandLine> brands;
     std::map<std::string, OldSeriesDigits> oldSeries;
@@ -111,4 +111,4 @@ struct CatalogueFacts {
 // The style that writes the new (GB/T 272 / ISO) number of every row.
 inline constexpr const char* kNewNumberStyle = "gb";
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -9,13 +9,15 @@
 namespace vantorel::sample {
 namespace {
 
-using Choice = std::vector<std::size_t>;  // per offered axis, the index of the chosen option
+using Choice = std::vector<std::size_t>; // per offered axis, the index of the chosen option
 
-const OfferedOption& chosenOption(const Offer& offer, const Choice& choice, std::size_t position) {
+const OfferedOption& chosenOption(const Offer& offer, const Choice& choice, std::size_t position)
+{
     return offer.axes[position].options[choice[position]];
 }
 
-std::size_t extensionCount(const Offer& offer, const Choice& choice) {
+std::size_t extensionCount(const Offer& offer, const Choice& choice)
+{
     std::size_t count = 0;
     for (std::size_t p = 0; p < choice.size(); ++p)
         if (chosenOption(offer, choice, p).option->extension)
@@ -24,7 +26,8 @@ std::size_t extensionCount(const Offer& offer, const Choice& choice) {
 }
 
 // Every chosen option's "with" limits hold for the options chosen on the axes it names.
-bool compatible(const Offer& offer, const Choice& choice) {
+bool compatible(const Offer& offer, const Choice& choice)
+{
     for (std::size_t p = 0; p < choice.size(); ++p) {
         for (const auto& [axis, allowed] : chosenOption(offer, choice, p).option->with) {
             const auto other = std::find_if(offer.axes.begin(), offer.axes.end(),
@@ -41,7 +44,8 @@ bool compatible(const Offer& offer, const Choice& choice) {
 }
 
 // How many axes of the offer have an extension option: no combination has more.
-std::size_t extensionAxes(const Offer& offer) {
+std::size_t extensionAxes(const Offer& offer)
+{
     return static_cast<std::size_t>(std::count_if(offer.axes.begin(), offer.axes.end(), [](const OfferedAxis& a) {
         return std::any_of(a.options.begin(), a.options.end(),
                            [](const OfferedOption& o) { return o.option->extension; });
@@ -51,13 +55,14 @@ std::size_t extensionAxes(const Offer& offer) {
 // Visits, last axis fastest, the combinations of an offer with exactly `extensions`
 // extension options (any number when absent). Returns false when `visit` asked to stop.
 template <class Visit>
-bool forEachCombination(const Offer& offer, std::optional<std::size_t> extensions, Choice& choice, Visit&& visit) {
+bool forEachCombination(const Offer& offer, std::optional<std::size_t> extensions, Choice& choice, Visit&& visit)
+{
     if (extensions && *extensions > extensionAxes(offer))
         return true;
     choice.assign(offer.axes.size(), 0);
     for (;;) {
-        if ((!extensions || extensionCount(offer, choice) == *extensions) && compatible(offer, choice) &&
-            !visit(choice))
+        if ((!extensions || extensionCount(offer, choice) == *extensions) && compatible(offer, choice)
+            && !visit(choice))
             return false;
         std::size_t p = choice.size();
         for (; p > 0; --p) {
@@ -70,7 +75,8 @@ bool forEachCombination(const Offer& offer, std::optional<std::size_t> extension
     }
 }
 
-std::size_t deepestPass(const std::vector<Offer>& offers) {
+std::size_t deepestPass(const std::vector<Offer>& offers)
+{
     std::size_t deepest = 0;
     for (const Offer& offer : offers)
         deepest = std::max(deepest, offer.axes.size());
@@ -80,7 +86,8 @@ std::size_t deepestPass(const std::vector<Offer>& offers) {
 // Builds the text of a row into buffers it reuses, so a million rows cost no allocations.
 class RowComposer {
 public:
-    const CatalogueRow& compose(const Offer& offer, const Choice& choice) {
+    const CatalogueRow& compose(const Offer& offer, const Choice& choice)
+    {
         const BearingType& type = *offer.type;
         const SizeRow& size = *offer.size;
         for (DesignationFields* fields : {&brandFields_, &newFields_}) {
@@ -118,9 +125,10 @@ private:
     CatalogueRow row_;
 };
 
-}  // namespace
+} // namespace
 
-std::size_t generateCatalogue(const std::vector<Offer>& offers, std::optional<std::size_t> limit, const RowSink& sink) {
+std::size_t generateCatalogue(const std::vector<Offer>& offers, std::optional<std::size_t> limit, const RowSink& sink)
+{
     RowComposer composer;
     Choice choice;
     std::size_t given = 0;
@@ -141,7 +149,8 @@ std::size_t generateCatalogue(const std::vector<Offer>& offers, std::optional<st
     return given;
 }
 
-std::size_t countCatalogueRows(const std::vector<Offer>& offers) {
+std::size_t countCatalogueRows(const std::vector<Offer>& offers)
+{
     Choice choice;
     std::size_t count = 0;
     for (const Offer& offer : offers)
@@ -149,4 +158,4 @@ std::size_t countCatalogueRows(const std::vector<Offer>& offers) {
     return count;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

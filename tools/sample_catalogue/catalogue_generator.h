@@ -22,4 +22,4 @@ std::size_t generateCatalogue(const std::vector<Offer>& offers, std::optional<st
 // generateCatalogue can fill.
 std::size_t countCatalogueRows(const std::vector<Offer>& offers);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

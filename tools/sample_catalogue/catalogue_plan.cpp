@@ -8,20 +8,23 @@ namespace {
 const std::string kNothing;
 const TypeStyle kNoStyle;
 
-const TypeStyle& typeStyle(const CatalogueFacts& facts, const std::string& style, const std::string& type) {
+const TypeStyle& typeStyle(const CatalogueFacts& facts, const std::string& style, const std::string& type)
+{
     const auto& types = facts.styles.at(style).types;
     const auto found = types.find(type);
     return found == types.end() ? kNoStyle : found->second;
 }
 
-const DesignationTemplate& templateFor(const TypeStyle& style, const BearingType& type, const Series& series) {
+const DesignationTemplate& templateFor(const TypeStyle& style, const BearingType& type, const Series& series)
+{
     for (const auto& [list, form] : style.seriesTemplates)
         if (std::find(list.begin(), list.end(), series.id) != list.end())
             return form;
     return style.anySeriesTemplate ? *style.anySeriesTemplate : type.plainTemplate;
 }
 
-const std::string* textOf(const TypeStyle& style, std::size_t axis, const Option& option) {
+const std::string* textOf(const TypeStyle& style, std::size_t axis, const Option& option)
+{
     const auto found = style.texts.find({axis, option.id});
     return found == style.texts.end() ? nullptr : &found->second;
 }
@@ -31,7 +34,8 @@ struct AvailableAxis {
     std::vector<const Option*> options;
 };
 
-std::vector<AvailableAxis> availableAxes(const BearingType& type, const Series& series, const SizeRow& size) {
+std::vector<AvailableAxis> availableAxes(const BearingType& type, const Series& series, const SizeRow& size)
+{
     std::vector<AvailableAxis> axes;
     for (std::size_t axis = 0; axis < type.axes.size(); ++axis) {
         AvailableAxis available{axis, {}};
@@ -47,7 +51,8 @@ std::vector<AvailableAxis> availableAxes(const BearingType& type, const Series& 
 // A style that lists an axis offers what it lists; one that does not offers the plain
 // (first) option, written as the new number writes it.
 OfferedAxis offeredAxis(const CatalogueFacts& facts, const BearingType& type, const TypeStyle& brandStyle,
-                        const TypeStyle& newStyle, const AvailableAxis& available) {
+                        const TypeStyle& newStyle, const AvailableAxis& available)
+{
     OfferedAxis offered{available.axis, {}};
     const bool listed = brandStyle.listsAxis(available.axis);
     for (const Option* option : available.options) {
@@ -65,7 +70,8 @@ OfferedAxis offeredAxis(const CatalogueFacts& facts, const BearingType& type, co
 }
 
 // The offers of one size: one per brand line that makes it.
-void addOffers(const CatalogueFacts& facts, const Series& series, const SizeRow& size, std::vector<Offer>& offers) {
+void addOffers(const CatalogueFacts& facts, const Series& series, const SizeRow& size, std::vector<Offer>& offers)
+{
     const BearingType& type = facts.types.at(series.type);
     const TypeStyle& newStyle = typeStyle(facts, kNewNumberStyle, type.key);
     const auto old = facts.oldSeries.find(series.id);
@@ -91,9 +97,10 @@ void addOffers(const CatalogueFacts& facts, const Series& series, const SizeRow&
     }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<Offer> planCatalogue(const CatalogueFacts& facts) {
+std::vector<Offer> planCatalogue(const CatalogueFacts& facts)
+{
     std::vector<Offer> offers;
     for (const Series& series : facts.series)
         for (const DimensionTable* table : series.tables)
@@ -103,4 +110,4 @@ std::vector<Offer> planCatalogue(const CatalogueFacts& facts) {
     return offers;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -5,7 +5,8 @@
 namespace vantorel::sample {
 namespace {
 
-std::size_t rowCount(const std::string& text) {
+std::size_t rowCount(const std::string& text)
+{
     std::size_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, fault] = std::from_chars(text.data(), end, value);
@@ -14,9 +15,10 @@ std::size_t rowCount(const std::string& text) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDataDir) {
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDataDir)
+{
     CommandLine result{defaultDataDir, std::nullopt, std::nullopt, false};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -39,4 +41,4 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
     return result;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

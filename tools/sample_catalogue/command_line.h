@@ -11,8 +11,8 @@ namespace vantorel::sample {
 
 struct CommandLine {
     std::filesystem::path dataDir;
-    std::optional<std::filesystem::path> outFile;  // stdout when absent
-    std::optional<std::size_t> rows;               // natural catalogue when absent
+    std::optional<std::filesystem::path> outFile; // stdout when absent
+    std::optional<std::size_t> rows;              // natural catalogue when absent
     bool help = false;
 };
 
@@ -26,4 +26,4 @@ inline constexpr const char* kUsage = "usage: vantorel-sample-gen [--data DIR] [
 // Parses the arguments after the program name. Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDataDir);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

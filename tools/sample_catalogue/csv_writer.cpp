@@ -6,16 +6,18 @@ namespace vantorel::sample {
 
 namespace {
 
-bool needsQuotes(std::string_view field) {
+bool needsQuotes(std::string_view field)
+{
     for (char c : field)
         if (c == ',' || c == '"' || c == '\r' || c == '\n')
             return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
-void appendCsvField(std::string& out, std::string_view field) {
+void appendCsvField(std::string& out, std::string_view field)
+{
     if (!needsQuotes(field)) {
         out.append(field);
         return;
@@ -29,16 +31,18 @@ void appendCsvField(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
-void CsvWriter::flush() {
+void CsvWriter::flush()
+{
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
         throw std::runtime_error("writing the catalogue failed");
     buffer_.clear();
 }
 
-void CsvWriter::finish() {
+void CsvWriter::finish()
+{
     flush();
     if (std::fflush(out_) != 0 || std::ferror(out_))
         throw std::runtime_error("writing the catalogue failed");
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -18,8 +18,8 @@ public:
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
 
-    template <std::size_t N>
-    void writeRow(const std::array<std::string_view, N>& fields) {
+    template <std::size_t N> void writeRow(const std::array<std::string_view, N>& fields)
+    {
         for (std::size_t i = 0; i < N; ++i) {
             if (i > 0)
                 buffer_.push_back(',');
@@ -41,4 +41,4 @@ private:
     std::string buffer_;
 };
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -6,13 +6,15 @@
 namespace vantorel::sample {
 namespace {
 
-bool allDigits(std::string_view text) {
+bool allDigits(std::string_view text)
+{
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> canonicalDecimal(std::string_view text) {
+std::optional<std::string> canonicalDecimal(std::string_view text)
+{
     const std::size_t point = text.find('.');
     std::string_view whole = text.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
@@ -28,10 +30,11 @@ std::optional<std::string> canonicalDecimal(std::string_view text) {
     return canonical;
 }
 
-double decimalValue(std::string_view canonical) {
+double decimalValue(std::string_view canonical)
+{
     double value = 0;
     std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     return value;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

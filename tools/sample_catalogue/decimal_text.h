@@ -15,4 +15,4 @@ std::optional<std::string> canonicalDecimal(std::string_view text);
 // Numeric value of a canonical decimal, for range comparisons only. Locale-independent.
 double decimalValue(std::string_view canonical);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

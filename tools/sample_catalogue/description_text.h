@@ -12,4 +12,4 @@ namespace vantorel::sample {
 void describe(std::string_view leixing, std::string_view seriesWords, const std::vector<std::string_view>& optionWords,
               std::string& out);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -8,7 +8,8 @@
 
 namespace vantorel::sample {
 
-void loadDesignationTemplates(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadDesignationTemplates(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table =
         TsvTable::read(dataDir / "designation_templates.tsv", {"style", "type", "series", "template"});
     for (const TsvRow& row : table.rows()) {
@@ -35,7 +36,8 @@ void loadDesignationTemplates(CatalogueFacts& facts, const std::filesystem::path
     }
 }
 
-void loadDesignationSuffixes(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadDesignationSuffixes(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table =
         TsvTable::read(dataDir / "designation_suffixes.tsv", {"style", "type", "axis", "option", "text"});
     for (const TsvRow& row : table.rows()) {
@@ -50,4 +52,4 @@ void loadDesignationSuffixes(CatalogueFacts& facts, const std::filesystem::path&
         throw FactError(table.file(), 0, std::string("style '") + kNewNumberStyle + "' (the new numbers) is missing");
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

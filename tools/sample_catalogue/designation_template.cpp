@@ -5,7 +5,8 @@
 
 namespace vantorel::sample {
 
-DesignationTemplate DesignationTemplate::parse(std::string_view text, const std::vector<std::string>& axisNames) {
+DesignationTemplate DesignationTemplate::parse(std::string_view text, const std::vector<std::string>& axisNames)
+{
     DesignationTemplate result;
     std::vector<bool> placed(axisNames.size(), false);
     std::vector<Piece>* target = &result.pieces_;
@@ -61,7 +62,8 @@ DesignationTemplate DesignationTemplate::parse(std::string_view text, const std:
     return result;
 }
 
-std::string_view DesignationTemplate::fieldText(const Piece& piece, const DesignationFields& fields) {
+std::string_view DesignationTemplate::fieldText(const Piece& piece, const DesignationFields& fields)
+{
     switch (piece.kind) {
     case Kind::prefix:
         return fields.prefix;
@@ -83,7 +85,8 @@ std::string_view DesignationTemplate::fieldText(const Piece& piece, const Design
 
 // Returns whether any placeholder wrote something, which decides whether a group stays.
 bool DesignationTemplate::renderPieces(const std::vector<Piece>& pieces, const DesignationFields& fields,
-                                       std::string& out) {
+                                       std::string& out)
+{
     bool wroteField = false;
     for (const Piece& piece : pieces) {
         if (piece.kind == Kind::group) {
@@ -101,8 +104,9 @@ bool DesignationTemplate::renderPieces(const std::vector<Piece>& pieces, const D
     return wroteField;
 }
 
-void DesignationTemplate::render(const DesignationFields& fields, std::string& out) const {
+void DesignationTemplate::render(const DesignationFields& fields, std::string& out) const
+{
     renderPieces(pieces_, fields, out);
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

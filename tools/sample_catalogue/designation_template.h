@@ -44,4 +44,4 @@ private:
     std::vector<Piece> pieces_;
 };
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

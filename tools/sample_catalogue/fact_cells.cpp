@@ -7,7 +7,8 @@
 namespace vantorel::sample {
 namespace {
 
-std::optional<double> boundCell(const TsvTable& table, const TsvRow& row, std::size_t column) {
+std::optional<double> boundCell(const TsvTable& table, const TsvRow& row, std::size_t column)
+{
     if (row[column] == "-")
         return std::nullopt;
     const auto canonical = canonicalDecimal(row[column]);
@@ -16,20 +17,23 @@ std::optional<double> boundCell(const TsvTable& table, const TsvRow& row, std::s
     return decimalValue(*canonical);
 }
 
-}  // namespace
+} // namespace
 
-std::string optionalCell(const std::string& cell) {
+std::string optionalCell(const std::string& cell)
+{
     return cell == "-" ? std::string() : cell;
 }
 
-BoreRange boreRangeCells(const TsvTable& table, const TsvRow& row, std::size_t minColumn, std::size_t maxColumn) {
+BoreRange boreRangeCells(const TsvTable& table, const TsvRow& row, std::size_t minColumn, std::size_t maxColumn)
+{
     BoreRange range{boundCell(table, row, minColumn), boundCell(table, row, maxColumn)};
     if (range.min && range.max && *range.min > *range.max)
         table.fail(row, "bore range is empty: d_min is above d_max");
     return range;
 }
 
-std::string designationText(const std::string& cell) {
+std::string designationText(const std::string& cell)
+{
     if (cell == "\"\"")
         return {};
     std::string text = cell;
@@ -37,14 +41,16 @@ std::string designationText(const std::string& cell) {
     return text;
 }
 
-const BearingType& typeCell(const CatalogueFacts& facts, const TsvTable& table, const TsvRow& row, std::size_t column) {
+const BearingType& typeCell(const CatalogueFacts& facts, const TsvTable& table, const TsvRow& row, std::size_t column)
+{
     const auto found = facts.types.find(row[column]);
     if (found == facts.types.end())
         table.fail(row, "unknown type '" + row[column] + "' (see bearing_types.tsv)");
     return found->second;
 }
 
-std::size_t axisCell(const BearingType& type, const TsvTable& table, const TsvRow& row, std::size_t column) {
+std::size_t axisCell(const BearingType& type, const TsvTable& table, const TsvRow& row, std::size_t column)
+{
     const auto found = std::find(type.axisNames.begin(), type.axisNames.end(), row[column]);
     if (found == type.axisNames.end())
         table.fail(row, "type " + type.key + " has no option axis '" + row[column] + "' (see options.tsv)");
@@ -52,7 +58,8 @@ std::size_t axisCell(const BearingType& type, const TsvTable& table, const TsvRo
 }
 
 const Option& optionCell(const BearingType& type, std::size_t axis, const TsvTable& table, const TsvRow& row,
-                         std::size_t column) {
+                         std::size_t column)
+{
     const auto& options = type.axes[axis].options;
     const auto found =
         std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.id == row[column]; });
@@ -62,7 +69,8 @@ const Option& optionCell(const BearingType& type, std::size_t axis, const TsvTab
 }
 
 std::vector<std::string> seriesListCell(const CatalogueFacts& facts, const BearingType& type, const TsvTable& table,
-                                        const TsvRow& row, std::size_t column) {
+                                        const TsvRow& row, std::size_t column)
+{
     std::vector<std::string> ids = listCell(row[column]);
     for (const std::string& id : ids) {
         const Series* series = facts.findSeries(id);
@@ -72,4 +80,4 @@ std::vector<std::string> seriesListCell(const CatalogueFacts& facts, const Beari
     return ids;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -11,10 +11,13 @@ namespace vantorel::sample {
 class FactError : public std::runtime_error {
 public:
     FactError(const std::filesystem::path& file, std::size_t line, const std::string& message)
-        : std::runtime_error(where(file, line) + message) {}
+        : std::runtime_error(where(file, line) + message)
+    {
+    }
 
 private:
-    static std::string where(const std::filesystem::path& file, std::size_t line) {
+    static std::string where(const std::filesystem::path& file, std::size_t line)
+    {
         std::string text = file.string();
         if (line > 0)
             text.append(":").append(std::to_string(line));
@@ -22,4 +25,4 @@ private:
     }
 };
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

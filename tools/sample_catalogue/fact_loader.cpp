@@ -4,7 +4,8 @@
 
 namespace vantorel::sample {
 
-CatalogueFacts loadCatalogueFacts(const std::filesystem::path& dataDir) {
+CatalogueFacts loadCatalogueFacts(const std::filesystem::path& dataDir)
+{
     CatalogueFacts facts;
     loadTypes(facts, dataDir);
     loadSeries(facts, dataDir);
@@ -16,4 +17,4 @@ CatalogueFacts loadCatalogueFacts(const std::filesystem::path& dataDir) {
     return facts;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -9,4 +9,4 @@ namespace vantorel::sample {
 // Reads and cross-checks every fact file of the data folder. Throws FactError.
 CatalogueFacts loadCatalogueFacts(const std::filesystem::path& dataDir);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -16,4 +16,4 @@ void loadDesignationSuffixes(CatalogueFacts& facts, const std::filesystem::path&
 void loadBrands(CatalogueFacts& facts, const std::filesystem::path& dataDir);
 void loadOldNumberRules(CatalogueFacts& facts, const std::filesystem::path& dataDir);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -18,14 +18,15 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-void run(const CommandLine& command) {
+void run(const CommandLine& command)
+{
     const CatalogueFacts facts = loadCatalogueFacts(command.dataDir);
     const std::vector<Offer> offers = planCatalogue(facts);
     if (command.rows) {
         const std::size_t most = countCatalogueRows(offers);
         if (*command.rows > most)
-            throw std::runtime_error("the fact files give at most " + std::to_string(most) + " rows, " +
-                                     std::to_string(*command.rows) + " were asked for");
+            throw std::runtime_error("the fact files give at most " + std::to_string(most) + " rows, "
+                                     + std::to_string(*command.rows) + " were asked for");
     }
     // Opened only now, so a fault in the facts leaves no half-written file behind.
     std::unique_ptr<std::FILE, FileCloser> file;
@@ -42,9 +43,10 @@ void run(const CommandLine& command) {
         throw std::runtime_error("writing " + command.outFile->string() + " failed");
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     try {
         const CommandLine command =
             parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), VANTOREL_SAMPLE_DATA_DIR);

@@ -3,7 +3,8 @@
 namespace vantorel::sample {
 
 std::string oldNumber(const OldSeriesDigits& series, std::string_view boreCode,
-                      const std::vector<const std::string*>& features) {
+                      const std::vector<const std::string*>& features)
+{
     if (boreCode.size() != 2 || boreCode.find_first_not_of("0123456789") != std::string_view::npos)
         return {};
     std::string construction = series.construction;
@@ -27,4 +28,4 @@ std::string oldNumber(const OldSeriesDigits& series, std::string_view boreCode,
     return digits + series.suffix;
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -17,4 +17,4 @@ namespace vantorel::sample {
 std::string oldNumber(const OldSeriesDigits& series, std::string_view boreCode,
                       const std::vector<const std::string*>& features);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -9,7 +9,8 @@
 namespace vantorel::sample {
 namespace {
 
-std::vector<std::string> split(std::string_view text, char separator) {
+std::vector<std::string> split(std::string_view text, char separator)
+{
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -21,16 +22,18 @@ std::vector<std::string> split(std::string_view text, char separator) {
     }
 }
 
-std::string readWhole(const std::filesystem::path& file) {
+std::string readWhole(const std::filesystem::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw FactError(file, 0, "cannot open the file");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
+} // namespace
 
-TsvTable TsvTable::read(const std::filesystem::path& file, std::initializer_list<std::string_view> columns) {
+TsvTable TsvTable::read(const std::filesystem::path& file, std::initializer_list<std::string_view> columns)
+{
     TsvTable table;
     table.file_ = file;
     const std::string text = readWhole(file);
@@ -55,8 +58,8 @@ TsvTable TsvTable::read(const std::filesystem::path& file, std::initializer_list
         }
         if (cells.size() != columns.size())
             throw FactError(file, lineNumber,
-                            "expected " + std::to_string(columns.size()) + " tab-separated columns, found " +
-                                std::to_string(cells.size()));
+                            "expected " + std::to_string(columns.size()) + " tab-separated columns, found "
+                                + std::to_string(cells.size()));
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (cells[i].empty())
                 throw FactError(file, lineNumber,
@@ -68,14 +71,16 @@ TsvTable TsvTable::read(const std::filesystem::path& file, std::initializer_list
     return table;
 }
 
-void TsvTable::fail(const TsvRow& row, const std::string& message) const {
+void TsvTable::fail(const TsvRow& row, const std::string& message) const
+{
     throw FactError(file_, row.line, message);
 }
 
-std::vector<std::string> listCell(std::string_view cell) {
+std::vector<std::string> listCell(std::string_view cell)
+{
     if (cell == "*")
         return {};
     return split(cell, ',');
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

@@ -36,4 +36,4 @@ private:
 // Splits a comma-separated list cell ("60,62,63"); "*" stands for all and gives an empty list.
 std::vector<std::string> listCell(std::string_view cell);
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample

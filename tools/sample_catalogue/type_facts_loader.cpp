@@ -10,7 +10,8 @@
 namespace vantorel::sample {
 namespace {
 
-DimensionTable loadDimensionTable(const std::filesystem::path& file) {
+DimensionTable loadDimensionTable(const std::filesystem::path& file)
+{
     const TsvTable table = TsvTable::read(file, {"code", "d", "D", "B"});
     DimensionTable result;
     std::set<std::string> codes;
@@ -35,16 +36,18 @@ DimensionTable loadDimensionTable(const std::filesystem::path& file) {
     return result;
 }
 
-}  // namespace
+} // namespace
 
-void loadTypes(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadTypes(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table = TsvTable::read(dataDir / "bearing_types.tsv", {"type", "leixing"});
     for (const TsvRow& row : table.rows())
         if (!facts.types.emplace(row[0], BearingType{row[0], row[1], {}, {}, {}}).second)
             table.fail(row, "type '" + row[0] + "' appears twice");
 }
 
-void loadSeries(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadSeries(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table = TsvTable::read(
         dataDir / "series.tsv", {"series", "type", "prefix", "digits", "dimensions", "d_min", "d_max", "description"});
     for (const TsvRow& row : table.rows()) {
@@ -75,7 +78,8 @@ void loadSeries(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
     }
 }
 
-void loadOptions(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
+void loadOptions(CatalogueFacts& facts, const std::filesystem::path& dataDir)
+{
     const TsvTable table = TsvTable::read(dataDir / "options.tsv", {"type", "axis", "option", "scope", "series",
                                                                     "d_min", "d_max", "with", "description"});
     struct Pending {
@@ -128,4 +132,4 @@ void loadOptions(CatalogueFacts& facts, const std::filesystem::path& dataDir) {
         type.plainTemplate = DesignationTemplate::parse("{prefix}{digits}{code}", type.axisNames);
 }
 
-}  // namespace vantorel::sample
+} // namespace vantorel::sample
