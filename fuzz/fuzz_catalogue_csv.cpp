@@ -45,17 +45,6 @@ Result<std::vector<CatalogueRow>> readAll(std::string_view text)
     return rows;
 }
 
-bool isLineError(const std::string& message, std::size_t lines)
-{
-    if (!message.starts_with("line "))
-        return false;
-    std::size_t at = 5;
-    std::size_t number = 0;
-    while (at < message.size() && message[at] >= '0' && message[at] <= '9' && number <= lines)
-        number = number * 10 + static_cast<std::size_t>(message[at++] - '0');
-    return at > 5 && number >= 1 && number <= lines && message.compare(at, 2, ": ") == 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -81,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
 
     if (!read) {
-        FUZZ_CHECK(isLineError(read.error().message, lines), read.error().message);
+        FUZZ_CHECK(vantorel::fuzz::namesALine(read.error().message, lines), read.error().message);
         return 0;
     }
     FUZZ_CHECK(read.value() == rows.size(),

@@ -19,6 +19,18 @@ namespace vantorel::fuzz {
     std::abort();
 }
 
+// True when an error message begins "line N: " with N a line of the input (1 to `lines`).
+inline bool namesALine(const std::string& message, std::size_t lines)
+{
+    if (!message.starts_with("line "))
+        return false;
+    std::size_t at = 5;
+    std::size_t number = 0;
+    while (at < message.size() && message[at] >= '0' && message[at] <= '9' && number <= lines)
+        number = number * 10 + static_cast<std::size_t>(message[at++] - '0');
+    return at > 5 && number >= 1 && number <= lines && message.compare(at, 2, ": ") == 0;
+}
+
 // The bytes of a text, printable ASCII as it is and every other byte as \xNN, for a report.
 inline std::string shown(std::string_view text)
 {

@@ -56,17 +56,6 @@ const std::pair<std::string, std::string> kSettings[] = {
     {"about", "developer"},    {"about", "rights"},  {"web", "host"},
 };
 
-bool namesALine(const std::string& message, std::size_t lines)
-{
-    if (!message.starts_with("line "))
-        return false;
-    std::size_t at = 5;
-    std::size_t number = 0;
-    while (at < message.size() && message[at] >= '0' && message[at] <= '9' && number <= lines)
-        number = number * 10 + static_cast<std::size_t>(message[at++] - '0');
-    return at > 5 && number >= 1 && number <= lines && message.compare(at, 2, ": ") == 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -81,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto ini = IniFile::parse(text);
     if (!ini) {
         const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-        FUZZ_CHECK(namesALine(ini.error().message, lines), ini.error().message);
+        FUZZ_CHECK(vantorel::fuzz::namesALine(ini.error().message, lines), ini.error().message);
         return 0;
     }
 
