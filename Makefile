@@ -2,6 +2,9 @@
 # Each target first installs whatever is missing from Debian's packages, then configures and builds.
 .PHONY: deps configure build run test test-sanitize bench fuzz clean
 
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
+
 deps:
 	@bash scripts/install-deps.sh
 
@@ -28,7 +31,7 @@ bench: build
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz --target fuzz_targets
-	@bash fuzz/run.sh build/fuzz
+	@bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf build
