@@ -7,6 +7,7 @@
 #include "window/search_failure.h"
 #include "window/tab_strip.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,13 @@ void MainWindow::runSearch()
             reportSearchFailure(*failure);
             return;
         }
-    auto outcome = searchCatalogue(criteria, *store_);
+    auto outcome = [&] {
+        // The first search opens the catalogue (a Jet file is copied into memory then): show it is busy.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto searched = searchCatalogue(criteria, *store_);
+        QApplication::restoreOverrideCursor();
+        return searched;
+    }();
     if (!outcome) {
         reportSearchFailure(catalogueFailure(outcome.error()));
         return;

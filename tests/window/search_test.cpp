@@ -89,6 +89,7 @@ void SearchTest::fullList()
     QCOMPARE(fuzzy->model()->rowCount(), fullListCount());
     QCOMPARE(fuzzy->geometry(), fuzzyGridRaised());
     QCOMPARE(fixture.control<QLabel>("Label4")->text(), countStatus(fullListCount()));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(fixture.control<QTableView>("DataGrid1")->model()->rowCount(), 0);
 }
 
@@ -363,6 +364,7 @@ void SearchTest::failedSearchKeepsResults()
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(box->modal);
     QCOMPARE(fixture.control<QLabel>("Label4")->text(), QStringLiteral("搜索失败：db1.lcz ") + cause);
+    QVERIFY(QApplication::overrideCursor() == nullptr); // the busy pointer is gone after a failure too
     QCOMPARE(fixture.control<QTableView>("DataGrid1")->model()->rowCount(), 1);
     QCOMPARE(fixture.control<QTableView>("DataGrid2")->model()->rowCount(), 5);
     const auto* fuzzy = fixture.control<QTableView>("DataGrid2");
