@@ -2,8 +2,8 @@
 
 #include "bench/bench_inputs.h"
 #include "bench/screen_reading.h"
+#include "catalogue/catalogue_store.h"
 #include "settings/app_settings.h"
-#include "window/app_files.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

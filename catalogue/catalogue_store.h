@@ -14,6 +14,9 @@
 
 namespace vantorel {
 
+// The catalogue's name in the application folder.
+inline constexpr const char* kCatalogueFileName = "db1.lcz";
+
 // What `info` reports about a catalogue.
 struct CatalogueSummary {
     CatalogueFormat format;

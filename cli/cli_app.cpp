@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 
+#include "catalogue/catalogue_store.h"
 #include "cli/cli_commands.h"
 #include "settings/app_settings.h"
 
@@ -73,7 +74,7 @@ std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& conte
 {
     if (const auto file = args.option("catalogue"))
         return *file;
-    return context.appFolder / "db1.lcz";
+    return context.appFolder / kCatalogueFileName;
 }
 
 Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context, const std::string& option)

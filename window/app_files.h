@@ -2,8 +2,7 @@
 
 namespace vantorel {
 
-// The files of an installation that the window reads, relative to the application folder.
-inline constexpr const char* kCatalogueFileName = "db1.lcz";
+// The banner pointer, relative to the application folder (the catalogue's name is kCatalogueFileName).
 inline constexpr const char* kBannerCursorFile = "img/harrow.cur";
 
 // The pictures built into the program.

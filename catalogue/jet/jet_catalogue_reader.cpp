@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "catalogue/file_identity.h"
 #include "catalogue/jet/jet_password.h"
 #include "catalogue/jet/jet_tables.h"
 #include "catalogue/jet/jet_value_text.h"
@@ -26,20 +27,9 @@ using ColumnChoice = std::array<std::optional<std::size_t>, kColumnCount>;
 
 Result<std::string, CatalogueError> readHeaderPage(const std::filesystem::path& path, const std::string& file)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return CatalogueError{CatalogueErrorKind::FileMissing, file, "no such file"};
-    }
-    if (error) {
-        return CatalogueError{CatalogueErrorKind::Unreadable, file, "cannot be examined"};
-    }
-    if (status.type() == std::filesystem::file_type::directory) {
-        return CatalogueError{CatalogueErrorKind::Unreadable, file, "is a directory"};
-    }
-    if (status.type() != std::filesystem::file_type::regular) {
-        return CatalogueError{CatalogueErrorKind::Unreadable, file, "not a regular file"};
-    }
+    // Missing, a directory, no permission: told apart as for every catalogue.
+    if (auto identity = identityOf(path); !identity)
+        return identity.error();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return CatalogueError{CatalogueErrorKind::Unreadable, file, "cannot be opened"};

@@ -1,6 +1,7 @@
 #include "tests/support/test_catalogue.h"
 
 #include "catalogue/catalogue_csv.h"
+#include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_writer.h"
 #include "common/text_file.h"
 
@@ -71,7 +72,7 @@ void layOutAppFolder(const std::filesystem::path& folder)
         << "[company]\nphone = 0755-8632 1000\nfax = 0755-8632 1001\naddress = 深圳市南山区科技南路 88 号\n"
         << "[about]\ndeveloper = Quillmar 软件部\nrights = 版权所有 © 2011 Quillmar\n"
         << "[web]\nhost = www.quillmar.example\n";
-    buildSmallCatalogue(folder / "db1.lcz");
+    buildSmallCatalogue(folder / kCatalogueFileName);
     const auto img = std::filesystem::path(VANTOREL_SOURCE_DIR) / "assets" / "img";
     std::error_code ec;
     if (std::filesystem::is_directory(img, ec))
