@@ -1,6 +1,6 @@
 // The floor of the window's start-up: an empty window of the main window's client size, shown.
-#include "window/control_table.h"
-#include "window/twips.h"
+#include "window_decisions/control_table.h"
+#include "window_decisions/twips.h"
 
 #include <QApplication>
 #include <QWidget>

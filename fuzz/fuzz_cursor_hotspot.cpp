@@ -6,7 +6,7 @@
 // an entry that does lie within its picture comes back as the entry holds it.
 
 #include "fuzz/fuzz_check.h"
-#include "window/cursor_hotspot.h"
+#include "window_decisions/cursor_hotspot.h"
 
 #include <cstddef>
 #include <cstdint>

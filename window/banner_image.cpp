@@ -1,6 +1,6 @@
 #include "window/banner_image.h"
 
-#include "window/cursor_hotspot.h"
+#include "window_decisions/cursor_hotspot.h"
 
 #include <QFile>
 #include <QImage>

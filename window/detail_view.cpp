@@ -1,8 +1,8 @@
 #include "window/main_window.h"
 
-#include "window/control_table.h"
 #include "window/control_text.h"
 #include "window/tab_strip.h"
+#include "window_decisions/control_table.h"
 
 #include <QFrame>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #include "window/drawing_loader.h"
 
-#include "window/drawing_path.h"
+#include "window_decisions/drawing_path.h"
 
 #include <QImage>
 #include <QImageReader>

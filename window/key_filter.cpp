@@ -1,6 +1,6 @@
 #include "window/key_filter.h"
 
-#include "window/key_actions.h"
+#include "window_decisions/key_actions.h"
 
 #include <QKeyEvent>
 

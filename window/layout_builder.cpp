@@ -2,8 +2,8 @@
 
 #include "window/banner_image.h"
 #include "window/tab_strip.h"
-#include "window/twips.h"
 #include "window/widget_colours.h"
+#include "window_decisions/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/control_table.h"
+#include "window_decisions/control_table.h"
 
 #include <vector>
 

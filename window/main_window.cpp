@@ -3,15 +3,15 @@
 #include "catalogue/catalogue_store.h"
 #include "window/app_files.h"
 #include "window/banner_image.h"
-#include "window/control_table.h"
-#include "window/key_actions.h"
 #include "window/key_filter.h"
 #include "window/layout_builder.h"
 #include "window/result_grid.h"
-#include "window/search_failure.h"
 #include "window/tab_strip.h"
-#include "window/twips.h"
 #include "window/window_fonts.h"
+#include "window_decisions/control_table.h"
+#include "window_decisions/key_actions.h"
+#include "window_decisions/search_failure.h"
+#include "window_decisions/twips.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/search_criteria.h"
-#include "info/info_commands.h"
 #include "settings/app_settings.h"
+#include "window/info_commands.h"
 #include "window/main_window_controls.h"
 #include "window/result_grid_model.h"
 #include "window/row_details.h"

@@ -1,11 +1,11 @@
 #include "window/result_grid.h"
 
-#include "catalogue/column_setup.h"
-#include "window/control_table.h"
 #include "window/result_grid_model.h"
-#include "window/twips.h"
 #include "window/widget_colours.h"
 #include "window/window_fonts.h"
+#include "window_decisions/column_setup.h"
+#include "window_decisions/control_table.h"
+#include "window_decisions/twips.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #include "window/result_grid_model.h"
 
-#include "catalogue/column_setup.h"
+#include "window_decisions/column_setup.h"
 
 #include <algorithm>
 #include <climits>

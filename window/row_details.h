@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/detail_fields.h"
+#include "window_decisions/detail_fields.h"
 
 #include <QString>
 

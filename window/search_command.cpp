@@ -2,10 +2,10 @@
 
 #include "catalogue/catalogue_store.h"
 #include "catalogue/search_outcome.h"
-#include "window/control_table.h"
 #include "window/result_grid.h"
-#include "window/search_failure.h"
 #include "window/tab_strip.h"
+#include "window_decisions/control_table.h"
+#include "window_decisions/search_failure.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "window/main_window.h"
 
-#include "window/control_table.h"
 #include "window/drawing_loader.h"
 #include "window/tab_strip.h"
+#include "window_decisions/control_table.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The installation's pictures, as the window loads them: a drawing for every bearing type the type box
 // offers, the fallback, the banner pointer with a hotspot inside it, the banner and the icon.
-#include "window/control_table.h"
-#include "window/cursor_hotspot.h"
+#include "window_decisions/control_table.h"
+#include "window_decisions/cursor_hotspot.h"
 
 #include <QFile>
 #include <QImage>

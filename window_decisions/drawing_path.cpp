@@ -1,4 +1,4 @@
-#include "window/drawing_path.h"
+#include "window_decisions/drawing_path.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "window/search_failure.h"
+#include "window_decisions/search_failure.h"
 
 namespace vantorel {
 

@@ -1,9 +1,9 @@
 // The window's decisions, called without a window.
-#include "window/cursor_hotspot.h"
-#include "window/drawing_path.h"
-#include "window/key_actions.h"
-#include "window/search_failure.h"
-#include "window/twips.h"
+#include "window_decisions/cursor_hotspot.h"
+#include "window_decisions/drawing_path.h"
+#include "window_decisions/key_actions.h"
+#include "window_decisions/search_failure.h"
+#include "window_decisions/twips.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "info/info_commands.h"
+#include "window/info_commands.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

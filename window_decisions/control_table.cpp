@@ -1,4 +1,4 @@
-#include "window/control_table.h"
+#include "window_decisions/control_table.h"
 
 namespace vantorel {
 

@@ -1,6 +1,6 @@
-#include "window/detail_fields.h"
+#include "window_decisions/detail_fields.h"
 
-#include "catalogue/column_setup.h"
+#include "window_decisions/column_setup.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "window/cursor_hotspot.h"
+#include "window_decisions/cursor_hotspot.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "window/key_actions.h"
+#include "window_decisions/key_actions.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "catalogue/column_setup.h"
+#include "window_decisions/column_setup.h"
 
 namespace vantorel {
 

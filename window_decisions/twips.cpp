@@ -1,4 +1,4 @@
-#include "window/twips.h"
+#include "window_decisions/twips.h"
 
 #include <cmath>
 
