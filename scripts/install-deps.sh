@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libsqlcipher-dev sqlcipher
   mdbtools-dev mdbtools
-  libcsv-dev libutfcpp-dev nlohmann-json3-dev
+  libcsv-dev libutfcpp-dev libutf8proc-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk
