@@ -18,6 +18,7 @@
 #include "catalogue/search_outcome.h"
 #include "common/text_file.h"
 #include "fuzz/fuzz_check.h"
+#include "window_decisions/grid_placement.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/stat.h>
@@ -337,13 +338,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchOutcome& outcome = searched.value();
 
     const bool given = hasAnyCriterion(criteria);
-    FUZZ_CHECK(outcome.criterionGiven == given, criteriaText(criteria));
     FUZZ_CHECK(outcome.status == countText(outcome.fuzzy.count()), outcome.status);
 
     const auto fuzzy = rowsOf(outcome.fuzzy, "fuzzy", criteria);
     if (!given) {
         FUZZ_CHECK(!outcome.exact, "an exact result on the full-list path");
-        FUZZ_CHECK(outcome.fuzzyGrid == kFuzzyGridRaised, "the full list is not raised");
+        FUZZ_CHECK(fuzzyGridPlacement(outcome) == kFuzzyGridRaised, "the full list is not raised");
         for (std::size_t i = 0; i < fixture->rows.size() && i < outcome.fuzzy.count(); ++i)
             FUZZ_CHECK(outcome.fuzzy.row(i) == fixture->rows[i], "the full list is not in catalogue order");
         FUZZ_CHECK(outcome.fuzzy.count() == fixture->rows.size(), "the full list misses rows");
@@ -352,7 +352,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto exact = rowsOf(*outcome.exact, "exact", criteria);
         FUZZ_CHECK(std::includes(fuzzy.begin(), fuzzy.end(), exact.begin(), exact.end()),
                    "an exact row is missing from the fuzzy result for " + criteriaText(criteria));
-        FUZZ_CHECK(outcome.fuzzyGrid == (exact.empty() ? kFuzzyGridRaised : kFuzzyGridLowered),
+        FUZZ_CHECK(fuzzyGridPlacement(outcome) == (exact.empty() ? kFuzzyGridRaised : kFuzzyGridLowered),
                    "the fuzzy grid is placed against the exact count");
         FUZZ_CHECK(exact == referenceRows([&](const CatalogueRow& row) { return expectedExact(criteria, row); }),
                    "the exact result (" + std::to_string(exact.size()) + " rows) differs from the reference for "

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/result_set.h"
-#include "catalogue/search_outcome.h"
+#include "window_decisions/grid_placement.h"
 
 #include <QRect>
 

@@ -45,9 +45,10 @@ void MainWindow::runSearch()
         return;
     }
     SearchOutcome& found = outcome.value();
+    const GridPlacement fuzzyGrid = fuzzyGridPlacement(found); // before the results move into the grids
     if (found.exact)
         bindResult(*controls_.DataGrid1, exactRows_, std::move(*found.exact));
-    controls_.DataGrid2->setGeometry(placedGeometry(controls_.DataGrid2->geometry(), found.fuzzyGrid));
+    controls_.DataGrid2->setGeometry(placedGeometry(controls_.DataGrid2->geometry(), fuzzyGrid));
     bindResult(*controls_.DataGrid2, fuzzyRows_, std::move(found.fuzzy));
     controls_.TabStrip1->setCurrentIndex(kParameterTab); // runs onTabClick when it changes the tab
     controls_.Label4->setText(QString::fromStdString(found.status));

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_connection.h"
 #include "catalogue/catalogue_error.h"
+#include "catalogue/catalogue_format.h"
 #include "common/result.h"
 
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace vantorel {
-
-enum class CatalogueFormat { SqlCipher, Jet4 };
 
 struct OpenedCatalogue {
     std::shared_ptr<CatalogueConnection> connection;

@@ -1,41 +1,63 @@
 #include "catalogue/catalogue_store.h"
 
+#include "catalogue/catalogue_opener.h"
+#include "catalogue/file_identity.h"
 #include "catalogue/query_runner.h"
+
+#include <optional>
 
 namespace vantorel {
 
+struct CatalogueStore::Impl {
+    std::filesystem::path file;
+    std::string password;
+    std::optional<FileIdentity> identity;
+    std::optional<OpenedCatalogue> opened;
+
+    // The open catalogue, opened afresh when the file is not the one opened last.
+    Result<OpenedCatalogue, CatalogueError> current()
+    {
+        auto now = identityOf(file);
+        if (!now) {
+            opened.reset();
+            return now.error();
+        }
+        if (opened && identity == now.value())
+            return *opened;
+        opened.reset();
+        auto fresh = openCatalogue(file, password);
+        if (!fresh)
+            return fresh.error();
+        identity = now.value();
+        opened = fresh.value();
+        return fresh;
+    }
+};
+
 CatalogueStore::CatalogueStore(std::filesystem::path file, std::string password)
-    : file_(std::move(file)), password_(std::move(password))
+    : impl_(std::make_unique<Impl>(Impl{std::move(file), std::move(password), std::nullopt, std::nullopt}))
 {
 }
 
-Result<OpenedCatalogue, CatalogueError> CatalogueStore::current()
+CatalogueStore::~CatalogueStore() = default;
+CatalogueStore::CatalogueStore(CatalogueStore&&) noexcept = default;
+CatalogueStore& CatalogueStore::operator=(CatalogueStore&&) noexcept = default;
+
+const std::filesystem::path& CatalogueStore::file() const
 {
-    auto identity = identityOf(file_);
-    if (!identity) {
-        opened_.reset();
-        return identity.error();
-    }
-    if (opened_ && identity_ == identity.value())
-        return *opened_;
-    opened_.reset();
-    auto opened = openCatalogue(file_, password_);
-    if (!opened)
-        return opened.error();
-    identity_ = identity.value();
-    opened_ = opened.value();
-    return opened;
+    return impl_->file;
 }
 
 Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& query)
 {
-    auto opened = current();
+    auto opened = impl_->current();
     if (!opened)
         return opened.error();
     auto result = runQuery(opened->connection, query);
     if (!result) {
-        CatalogueError error{CatalogueErrorKind::QueryFailed, file_.string(), lastError(opened->connection->db())};
-        opened_.reset(); // the next query opens the file afresh
+        CatalogueError error{CatalogueErrorKind::QueryFailed, impl_->file.string(),
+                             lastError(opened->connection->db())};
+        impl_->opened.reset(); // the next query opens the file afresh
         return error;
     }
     return std::move(*result);
@@ -43,7 +65,7 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
 {
-    auto opened = current();
+    auto opened = impl_->current();
     if (!opened)
         return opened.error();
     auto connection = opened->connection;
@@ -52,7 +74,7 @@ Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
         connection->db(),
         "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'bearing' ORDER BY name");
     if (!extent || !indexes.ok())
-        return CatalogueError{CatalogueErrorKind::QueryFailed, file_.string(), lastError(connection->db())};
+        return CatalogueError{CatalogueErrorKind::QueryFailed, impl_->file.string(), lastError(connection->db())};
     CatalogueSummary summary{opened->format, extent->count, {}};
     while (indexes.step() == SQLITE_ROW)
         summary.indexes.push_back(std::string(indexes.text(0)) + ": " + std::string(indexes.text(1)));

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "catalogue/catalogue_error.h"
-#include "catalogue/catalogue_opener.h"
+#include "catalogue/catalogue_format.h"
 #include "catalogue/catalogue_query.h"
-#include "catalogue/file_identity.h"
 #include "catalogue/result_set.h"
 #include "common/result.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,20 +29,19 @@ struct CatalogueSummary {
 class CatalogueStore {
 public:
     CatalogueStore(std::filesystem::path file, std::string password);
+    ~CatalogueStore();
+    CatalogueStore(CatalogueStore&&) noexcept;
+    CatalogueStore& operator=(CatalogueStore&&) noexcept;
 
     // Runs the query; rows in the order the catalogue gives them, with their exact count.
     [[nodiscard]] Result<ResultSet, CatalogueError> run(const CatalogueQuery& query);
     [[nodiscard]] Result<CatalogueSummary, CatalogueError> summary();
 
-    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    [[nodiscard]] const std::filesystem::path& file() const;
 
 private:
-    [[nodiscard]] Result<OpenedCatalogue, CatalogueError> current();
-
-    std::filesystem::path file_;
-    std::string password_;
-    std::optional<FileIdentity> identity_;
-    std::optional<OpenedCatalogue> opened_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace vantorel

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
 #include "catalogue/row_inserter.h"
+#include "catalogue/sqlite_db.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,20 +34,33 @@ bool syncFile(const std::filesystem::path& file)
 
 } // namespace
 
-CatalogueWriter::CatalogueWriter(std::filesystem::path target, std::filesystem::path temporary, bool replace,
-                                 SqliteDb db)
-    : target_(std::move(target)), temporary_(std::move(temporary)), replace_(replace), db_(std::move(db)),
-      inserter_(std::make_unique<RowInserter>(db_.get()))
-{
-}
+struct CatalogueWriter::Impl {
+    Impl(std::filesystem::path targetFile, std::filesystem::path temporaryFile, bool replaceTarget, SqliteDb opened)
+        : target(std::move(targetFile)), temporary(std::move(temporaryFile)), replace(replaceTarget),
+          db(std::move(opened)), inserter(std::make_unique<RowInserter>(db.get()))
+    {
+    }
+    ~Impl()
+    {
+        inserter.reset();
+        db.reset();
+        if (!finished)
+            std::remove(temporary.c_str());
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
-CatalogueWriter::~CatalogueWriter()
-{
-    inserter_.reset();
-    db_.reset();
-    if (!finished_)
-        std::remove(temporary_.c_str());
-}
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+    bool replace;
+    SqliteDb db;
+    std::unique_ptr<RowInserter> inserter;
+    bool finished = false;
+};
+
+CatalogueWriter::CatalogueWriter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+CatalogueWriter::~CatalogueWriter() = default;
 
 Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::filesystem::path& target,
                                                                 const std::string& password, bool replace)
@@ -85,36 +99,35 @@ Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::files
     if (!execute(db.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -65536")
         || !execute(db.get(), kCreateBearingTable) || !execute(db.get(), "BEGIN"))
         return abandon(lastError(db.get()));
-    std::unique_ptr<CatalogueWriter> writer(new CatalogueWriter(target, temporary, replace, std::move(db)));
-    if (!writer->inserter_->ok())
-        return failure(target, lastError(writer->db_.get()));
-    return writer;
+    auto impl = std::make_unique<Impl>(target, temporary, replace, std::move(db));
+    if (!impl->inserter->ok())
+        return failure(target, lastError(impl->db.get()));
+    return std::unique_ptr<CatalogueWriter>(new CatalogueWriter(std::move(impl)));
 }
 
 Result<Done> CatalogueWriter::add(const CatalogueRow& row)
 {
-    if (!inserter_->insert(row))
-        return failure(target_, lastError(db_.get()));
-    ++rows_;
+    if (!impl_->inserter->insert(row))
+        return failure(impl_->target, lastError(impl_->db.get()));
     return Done{};
 }
 
 Result<Done> CatalogueWriter::finish()
 {
-    inserter_.reset();
-    if (!execute(db_.get(), kCreateBearingIndexes) || !execute(db_.get(), "COMMIT"))
-        return failure(target_, lastError(db_.get()));
-    if (sqlite3_close(db_.release()) != SQLITE_OK || !syncFile(temporary_))
-        return failure(target_, "cannot write the new catalogue to disk");
-    if (!replace_) {
+    impl_->inserter.reset();
+    if (!execute(impl_->db.get(), kCreateBearingIndexes) || !execute(impl_->db.get(), "COMMIT"))
+        return failure(impl_->target, lastError(impl_->db.get()));
+    if (sqlite3_close(impl_->db.release()) != SQLITE_OK || !syncFile(impl_->temporary))
+        return failure(impl_->target, "cannot write the new catalogue to disk");
+    if (!impl_->replace) {
         // link() fails if the target appeared meanwhile: never overwrite without --force.
-        if (::link(temporary_.c_str(), target_.c_str()) != 0)
-            return failure(target_, std::strerror(errno));
-        std::remove(temporary_.c_str());
-    } else if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        return failure(target_, std::strerror(errno));
+        if (::link(impl_->temporary.c_str(), impl_->target.c_str()) != 0)
+            return failure(impl_->target, std::strerror(errno));
+        std::remove(impl_->temporary.c_str());
+    } else if (::rename(impl_->temporary.c_str(), impl_->target.c_str()) != 0) {
+        return failure(impl_->target, std::strerror(errno));
     }
-    finished_ = true;
+    impl_->finished = true;
     return Done{};
 }
 

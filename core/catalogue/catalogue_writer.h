@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/catalogue_row.h"
-#include "catalogue/sqlite_db.h"
 #include "common/result.h"
 
 #include <filesystem>
@@ -9,8 +8,6 @@
 #include <string>
 
 namespace vantorel {
-
-class RowInserter;
 
 // Writes a new catalogue file. Rows go into a temporary file beside the target; only finish() puts it in
 // place, by an atomic rename, so a failed or abandoned build never leaves a half-written catalogue nor
@@ -29,18 +26,11 @@ public:
     // Builds the indexes, syncs the file and renames it over the target.
     [[nodiscard]] Result<Done> finish();
 
-    [[nodiscard]] std::size_t rowsAdded() const { return rows_; }
-
 private:
-    CatalogueWriter(std::filesystem::path target, std::filesystem::path temporary, bool replace, SqliteDb db);
+    struct Impl;
+    explicit CatalogueWriter(std::unique_ptr<Impl> impl);
 
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    bool replace_;
-    SqliteDb db_;
-    std::unique_ptr<RowInserter> inserter_;
-    std::size_t rows_ = 0;
-    bool finished_ = false;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace vantorel

@@ -1,5 +1,6 @@
 #include "catalogue/query_runner.h"
 
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/sql_text.h"
 
 namespace vantorel {
@@ -11,7 +12,7 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
         if (!extent)
             return std::nullopt;
         if (extent->dense)
-            return ResultSet(connection, extent->firstRowid, extent->count);
+            return ResultSet(std::make_shared<CatalogueRows>(connection, extent->firstRowid, extent->count));
     }
 
     // Only rowids are collected: the indexes answer them without reading the rows' text.
@@ -28,7 +29,7 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
         rowids.push_back(statement.int64(0));
     if (rc != SQLITE_DONE)
         return std::nullopt;
-    return ResultSet(connection, std::move(rowids));
+    return ResultSet(std::make_shared<CatalogueRows>(connection, std::move(rowids)));
 }
 
 } // namespace vantorel

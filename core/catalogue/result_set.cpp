@@ -1,6 +1,6 @@
 #include "catalogue/result_set.h"
 
-#include "catalogue/catalogue_connection.h"
+#include "catalogue/row_block_reader.h"
 
 #include <algorithm>
 #include <list>
@@ -22,9 +22,7 @@ struct Block {
 } // namespace
 
 struct ResultSet::Shared {
-    std::shared_ptr<CatalogueConnection> connection;
-    std::vector<std::int64_t> rowids; // empty for a dense range
-    std::int64_t firstRowid = 0;
+    std::shared_ptr<RowBlockReader> reader; // none for no rows
     std::size_t count = 0;
     std::list<Block> blocks; // most recently used first
 
@@ -47,14 +45,7 @@ struct ResultSet::Shared {
         const std::size_t begin = number * kBlockRows;
         const std::size_t end = std::min(count, begin + kBlockRows);
         loaded.rows.reserve(end - begin);
-        bool readable = true;
-        if (rowids.empty()) {
-            const auto first = firstRowid + static_cast<std::int64_t>(begin);
-            readable = connection->fetchRange(first, first + static_cast<std::int64_t>(end - begin) - 1, loaded.rows);
-        } else {
-            for (std::size_t i = begin; i < end && readable; ++i)
-                readable = connection->fetchRow(rowids[i], loaded.rows);
-        }
+        const bool readable = reader->read(begin, end, loaded.rows);
         // Whatever could not be read shows as empty cells rather than shifting the rows that could.
         if (!readable || loaded.rows.size() != end - begin)
             loaded.rows.assign(end - begin, CatalogueRow{});
@@ -64,20 +55,10 @@ struct ResultSet::Shared {
 
 ResultSet::ResultSet() : shared_(std::make_shared<Shared>()) {}
 
-ResultSet::ResultSet(std::shared_ptr<CatalogueConnection> connection, std::vector<std::int64_t> rowids)
-    : shared_(std::make_shared<Shared>())
+ResultSet::ResultSet(std::shared_ptr<RowBlockReader> reader) : shared_(std::make_shared<Shared>())
 {
-    shared_->connection = std::move(connection);
-    shared_->count = rowids.size();
-    shared_->rowids = std::move(rowids);
-}
-
-ResultSet::ResultSet(std::shared_ptr<CatalogueConnection> connection, std::int64_t firstRowid, std::size_t count)
-    : shared_(std::make_shared<Shared>())
-{
-    shared_->connection = std::move(connection);
-    shared_->firstRowid = firstRowid;
-    shared_->count = count;
+    shared_->count = reader->count();
+    shared_->reader = std::move(reader);
 }
 
 std::size_t ResultSet::count() const

@@ -2,26 +2,23 @@
 
 #include "catalogue/catalogue_row.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace vantorel {
 
-class CatalogueConnection;
+class RowBlockReader;
 
-// The rows a query found, with their exact count. Rows are read from the catalogue only when asked for,
+// The rows a query found, with their exact count. Rows are read from their reader only when asked for,
 // a block at a time, so a full list of a million rows costs no more than the screen that shows it.
-// Copies share the rows and the block cache. Use from one thread.
+// Copies share the reader and the block cache. Use from one thread.
 class ResultSet {
 public:
     // No rows.
     ResultSet();
-    // Rows with the given rowids, in that order.
-    ResultSet(std::shared_ptr<CatalogueConnection> connection, std::vector<std::int64_t> rowids);
-    // Rows with rowids first .. first+count-1.
-    ResultSet(std::shared_ptr<CatalogueConnection> connection, std::int64_t firstRowid, std::size_t count);
+    // The rows `reader` supplies: a catalogue file's, a server's, or rows held in memory.
+    explicit ResultSet(std::shared_ptr<RowBlockReader> reader);
 
     [[nodiscard]] std::size_t count() const;
 

@@ -1,5 +1,7 @@
 #include "cli/search_output.h"
 
+#include "window_decisions/grid_placement.h"
+
 #include <nlohmann/json.hpp>
 
 namespace vantorel {
@@ -52,13 +54,13 @@ void writeTsvRows(std::ostream& out, const char* grid, const ResultSet& result)
 
 void writeSearchJson(std::ostream& out, const SearchOutcome& outcome)
 {
+    const GridPlacement fuzzyGrid = fuzzyGridPlacement(outcome);
     const nlohmann::ordered_json json{
-        {"criterion_given", outcome.criterionGiven},
+        {"criterion_given", outcome.exact.has_value()},
         {"exact", outcome.exact ? resultJson(*outcome.exact) : nlohmann::ordered_json(nullptr)},
         {"fuzzy", resultJson(outcome.fuzzy)},
         {"status", outcome.status},
-        {"fuzzy_grid",
-         {{"left", outcome.fuzzyGrid.left}, {"top", outcome.fuzzyGrid.top}, {"height", outcome.fuzzyGrid.height}}},
+        {"fuzzy_grid", {{"left", fuzzyGrid.left}, {"top", fuzzyGrid.top}, {"height", fuzzyGrid.height}}},
     };
     // Texts that are not valid UTF-8 are written with U+FFFD rather than failing the whole output.
     out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_opener.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/sql_text.h"
 #include "common/text_file.h"

@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_opener.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/jet_memory_catalogue.h"
 #include "catalogue/query_runner.h"

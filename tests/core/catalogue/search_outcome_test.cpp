@@ -34,10 +34,8 @@ SearchCriteria modelNumber(const char* number, const char* kind = "新型号")
 TEST_F(SearchOutcomeTest, NoCriterionListsTheWholeCatalogueAndLeavesTheExactGrid)
 {
     const auto outcome = search({});
-    EXPECT_FALSE(outcome.criterionGiven);
     EXPECT_FALSE(outcome.exact.has_value());
     EXPECT_EQ(outcome.fuzzy.count(), test::smallCatalogueRows().size());
-    EXPECT_EQ(outcome.fuzzyGrid, (GridPlacement{60, 160, 6500}));
     EXPECT_EQ(outcome.status, "共搜索到" + std::to_string(test::smallCatalogueRows().size()) + "条记录");
 }
 
@@ -46,19 +44,16 @@ struct PathCase {
     SearchCriteria criteria;
     std::size_t exact;
     std::size_t fuzzy;
-    GridPlacement placement;
 };
 
 class SearchPath : public SearchOutcomeTest, public testing::WithParamInterface<PathCase> {};
 
-TEST_P(SearchPath, PlacesTheFuzzyGridByTheExactResultAndCountsTheFuzzyOne)
+TEST_P(SearchPath, RunsTheExactAndTheFuzzyQueryAndCountsTheFuzzyRows)
 {
     const auto outcome = search(GetParam().criteria);
-    EXPECT_TRUE(outcome.criterionGiven);
     ASSERT_TRUE(outcome.exact.has_value());
     EXPECT_EQ(outcome.exact->count(), GetParam().exact);
     EXPECT_EQ(outcome.fuzzy.count(), GetParam().fuzzy);
-    EXPECT_EQ(outcome.fuzzyGrid, GetParam().placement);
     EXPECT_EQ(outcome.status, "共搜索到" + std::to_string(GetParam().fuzzy) + "条记录");
 }
 
@@ -67,15 +62,14 @@ SearchCriteria kindOnlyWithNumber()
     return modelNumber("6204", "型号");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcome, SearchPath,
-    testing::Values(PathCase{"ExactAndFuzzy", modelNumber("6204"), 1, 5, kFuzzyGridLowered},
-                    PathCase{"OnlyFuzzy", modelNumber("620"), 1, 6, kFuzzyGridLowered},
-                    PathCase{"NoExactRaisesTheGrid", modelNumber("6"), 0, 10, kFuzzyGridRaised},
-                    PathCase{"NothingFound", modelNumber("ZZZ"), 0, 0, kFuzzyGridRaised},
-                    PathCase{"OldNumber", modelNumber("180204", "旧型号"), 3, 3, kFuzzyGridLowered},
-                    PathCase{"UnknownKindFindsEveryRowTwice", kindOnlyWithNumber(), 22, 22, kFuzzyGridLowered}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcome, SearchPath,
+                         testing::Values(PathCase{"ExactAndFuzzy", modelNumber("6204"), 1, 5},
+                                         PathCase{"OnlyFuzzy", modelNumber("620"), 1, 6},
+                                         PathCase{"NoExact", modelNumber("6"), 0, 10},
+                                         PathCase{"NothingFound", modelNumber("ZZZ"), 0, 0},
+                                         PathCase{"OldNumber", modelNumber("180204", "旧型号"), 3, 3},
+                                         PathCase{"UnknownKindFindsEveryRowTwice", kindOnlyWithNumber(), 22, 22}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SearchOutcomeTest, ExactRowsAreAmongTheFuzzyRows)
 {
