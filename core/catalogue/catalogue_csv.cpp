@@ -109,13 +109,7 @@ Result<std::size_t> readCatalogueCsv(std::string_view text, const RowSink& sink,
 
 std::string catalogueCsvHeader()
 {
-    std::string header;
-    for (const auto name : kColumnNames) {
-        if (!header.empty())
-            header += ',';
-        header += name;
-    }
-    return header;
+    return joinedColumnNames(",");
 }
 
 std::string toCsvLine(const CatalogueRow& row)

@@ -2,38 +2,34 @@
 
 namespace vantorel {
 
-namespace {
-
-const char* causeOf(CatalogueErrorKind kind)
+FailureCause causeOf(CatalogueErrorKind kind)
 {
     switch (kind) {
     case CatalogueErrorKind::FileMissing:
-        return "the file does not exist";
+        return {"the file does not exist", "文件不存在"};
     case CatalogueErrorKind::Unreadable:
-        return "the file cannot be read";
+        return {"the file cannot be read", "文件无法读取"};
     case CatalogueErrorKind::NotACatalogue:
-        return "the file is not a catalogue";
+        return {"the file is not a catalogue", "文件不是轴承目录"};
     case CatalogueErrorKind::UnsupportedJet:
-        return "the Access file is not a Jet 4.0 database";
+        return {"the Access file is not a Jet 4.0 database", "文件不是 Jet 4.0 数据库"};
     case CatalogueErrorKind::WrongPassword:
-        return "the catalogue password does not open the file";
+        return {"the catalogue password does not open the file", "目录密码不对"};
     case CatalogueErrorKind::BadPassword:
-        return "the catalogue password setting is not valid";
+        return {"the catalogue password setting is not valid", "设置中的目录密码无效"};
     case CatalogueErrorKind::NoBearingTable:
-        return "the file has no table bearing";
+        return {"the file has no table bearing", "文件中没有 bearing 表"};
     case CatalogueErrorKind::MissingColumn:
-        return "a column is missing";
+        return {"a column is missing", "bearing 表缺少列"};
     case CatalogueErrorKind::QueryFailed:
-        return "the catalogue could not be read";
+        return {"the catalogue could not be read", "目录读取出错"};
     }
-    return "unknown failure";
+    return {"unknown failure", "未知错误"};
 }
-
-} // namespace
 
 std::string CatalogueError::message() const
 {
-    std::string text = file + ": " + causeOf(kind);
+    std::string text = file + ": " + causeOf(kind).english;
     if (!detail.empty())
         text += " (" + detail + ")";
     return text;

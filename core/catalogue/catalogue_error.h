@@ -17,6 +17,15 @@ enum class CatalogueErrorKind {
     QueryFailed,    // a query failed after the file opened (damaged pages, ...)
 };
 
+// The cause of a kind of failure in the system's two languages: English on the command line, Chinese
+// in the window.
+struct FailureCause {
+    const char* english;
+    const char* chinese;
+};
+
+[[nodiscard]] FailureCause causeOf(CatalogueErrorKind kind);
+
 struct CatalogueError {
     CatalogueErrorKind kind;
     std::string file;   // the path the error is about

@@ -96,7 +96,10 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
             return failure(CatalogueErrorKind::WrongPassword, file, "or the file is damaged");
         return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
     }
-    // A second guard besides the read-only open: no statement on this connection may write.
+    // A second guard besides the read-only open: no statement on this connection may write. The page
+    // cache (negative: KiB) is 32 MiB instead of SQLite's 2 MiB: SQLCipher decrypts every page it reads
+    // again after the page left the cache, so the index pages a search walks and the rows scrolled back
+    // to stay decrypted in memory. That is about two thirds of the 48 MB sample catalogue, whose CSV is 21 MB.
     if (!execute(db.get(), "PRAGMA query_only = 1; PRAGMA cache_size = -32768"))
         return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
     if (auto schema = checkSchema(db.get(), file); !schema)

@@ -27,4 +27,7 @@ enum Column : std::size_t {
 // One catalogue row: nine UTF-8 texts, every value handled as text.
 using CatalogueRow = std::array<std::string, kColumnCount>;
 
+// The nine column names in order, with `separator` between them.
+[[nodiscard]] std::string joinedColumnNames(std::string_view separator);
+
 } // namespace vantorel

@@ -96,6 +96,9 @@ Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::files
         return abandon(lastError(db.get()));
     if (sqlite3_key(db.get(), password.data(), static_cast<int>(password.size())) != SQLITE_OK)
         return abandon("cannot key the new catalogue");
+    // No journal and no syncing while building: a failed build is thrown away whole, and finish() syncs
+    // the file once. The 64 MiB page cache (negative: KiB) holds more of the indexes being built, which
+    // spill to disk, encrypted, once it is full; it lasts only as long as the build.
     if (!execute(db.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -65536")
         || !execute(db.get(), kCreateBearingTable) || !execute(db.get(), "BEGIN"))
         return abandon(lastError(db.get()));

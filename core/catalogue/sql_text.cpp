@@ -6,13 +6,7 @@ namespace vantorel {
 
 std::string nineColumnList()
 {
-    std::string list;
-    for (const auto name : kColumnNames) {
-        if (!list.empty())
-            list += ", ";
-        list += name;
-    }
-    return list;
+    return joinedColumnNames(", ");
 }
 
 SqlText selectSql(const CatalogueQuery& query, std::string_view selectList)

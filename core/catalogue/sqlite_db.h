@@ -30,7 +30,6 @@ public:
     // The column as UTF-8 text; NULL and blobs come back as their text (NULL as empty).
     [[nodiscard]] std::string_view text(int column) const;
     [[nodiscard]] std::int64_t int64(int column) const;
-    [[nodiscard]] sqlite3_stmt* get() const { return stmt_.get(); }
 
 private:
     struct Finalizer {
