@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   mdbtools-dev mdbtools
   libcsv-dev libutfcpp-dev libutf8proc-dev nlohmann-json3-dev
+  libxlsxwriter-dev libzip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk
