@@ -11,6 +11,8 @@ int runBuild(const CliArgs& args, CliContext& context)
     const auto out = args.option("out");
     if (!csv || !out)
         return reportFailure("build needs --csv FILE and --out FILE", kExitUsage, context);
+    if (const auto refused = refuseOutput(args, context, {*csv}))
+        return *refused;
     auto password = resolvePassword(args, context);
     if (!password)
         return reportFailure(password.error().message, kExitFailed, context);

@@ -1,11 +1,15 @@
 #include "cli/cli_app.h"
 
+#include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_store.h"
 #include "cli/cli_commands.h"
+#include "cli/fd_output.h"
+#include "cli/output_target.h"
 #include "settings/app_settings.h"
 
 #include <exception>
 #include <map>
+#include <new>
 
 namespace vantorel {
 
@@ -19,6 +23,11 @@ constexpr const char* kUsage =
     "       vantorel-catalogue info [--catalogue FILE] [--password-file FILE]\n"
     "       vantorel-catalogue import-jet --jet FILE [--jet-password-file FILE] --out FILE [--password-file FILE]\n"
     "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n";
+
+constexpr const char* kVersion = "vantorel-catalogue " VANTOREL_VERSION "\n";
+
+// The options that name a file; an empty one is a usage error.
+const std::set<std::string> kPathOptions{"csv", "out", "catalogue", "password-file", "jet", "jet-password-file"};
 
 struct Command {
     int (*run)(const CliArgs&, CliContext&);
@@ -41,33 +50,66 @@ const std::map<std::string, Command>& commands()
     return table;
 }
 
+Result<CliArgs> parseCommand(const std::vector<std::string>& args, const Command& command)
+{
+    auto flags = command.flags;
+    flags.insert("help");
+    auto parsed = parseCliArgs(args, command.valued, flags);
+    if (!parsed)
+        return parsed;
+    for (const auto& [name, value] : parsed->options)
+        if (value.empty() && kPathOptions.contains(name))
+            return Error{"--" + name + ": the path is empty"};
+    return parsed;
+}
+
+int runParsed(const std::vector<std::string>& args, CliContext& context)
+{
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        context.out << kUsage;
+        return kExitOk;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        context.out << kVersion;
+        return kExitOk;
+    }
+    const auto command = args.empty() ? commands().end() : commands().find(args[0]);
+    if (command == commands().end()) {
+        context.err << "vantorel-catalogue: " << (args.empty() ? "no command given" : "unknown command: " + args[0])
+                    << '\n'
+                    << kUsage;
+        return kExitUsage;
+    }
+    auto parsed = parseCommand(args, command->second);
+    if (!parsed) {
+        context.err << "vantorel-catalogue: " << parsed.error().message << '\n' << kUsage;
+        return kExitUsage;
+    }
+    if (parsed->flags.contains("help")) {
+        context.out << kUsage;
+        return kExitOk;
+    }
+    return command->second.run(parsed.value(), context);
+}
+
 } // namespace
 
 int runCatalogueTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& appFolder, bool errIsTerminal)
 {
     CliContext context{out, err, appFolder, errIsTerminal};
-    if (!args.empty() && (args[0] == "--help" || args[0] == "help")) {
-        out << kUsage;
-        return kExitOk;
-    }
-    const auto command = args.empty() ? commands().end() : commands().find(args[0]);
-    if (command == commands().end()) {
-        err << "vantorel-catalogue: " << (args.empty() ? "no command given" : "unknown command: " + args[0]) << '\n'
-            << kUsage;
-        return kExitUsage;
-    }
-    auto parsed = parseCliArgs(args, command->second.valued, command->second.flags);
-    if (!parsed) {
-        err << "vantorel-catalogue: " << parsed.error().message << '\n' << kUsage;
-        return kExitUsage;
-    }
+    int code = kExitOk;
     try {
-        return command->second.run(parsed.value(), context);
+        code = runParsed(args, context);
+    } catch (const std::bad_alloc&) {
+        return reportFailure("out of memory: the command needs more memory than it may use", kExitFailed, context);
     } catch (const std::exception& e) {
-        // Out of memory or a stream failure: reported, never a crash.
+        // A stream or library failure: reported, never a crash.
         return reportFailure(e.what(), kExitFailed, context);
     }
+    if (!out.flush())
+        return reportFailure("standard output: cannot be written (" + outputFailure(out) + ")", kExitFailed, context);
+    return code;
 }
 
 std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& context)
@@ -77,14 +119,43 @@ std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& conte
     return context.appFolder / kCatalogueFileName;
 }
 
-Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context, const std::string& option)
+std::filesystem::path settingsFile(const CliContext& context)
 {
-    if (const auto file = args.option(option))
-        return readPasswordFile(*file);
-    auto settings = loadAppSettings(context.appFolder / kSettingsFileName);
+    return context.appFolder / kSettingsFileName;
+}
+
+Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context)
+{
+    if (const auto file = args.option("password-file")) {
+        auto password = readPasswordFile(*file);
+        if (password && !isValidCataloguePassword(password.value()))
+            return Error{*file + ": the password on its first line must be 13 printable ASCII characters"};
+        return password;
+    }
+    const auto ini = settingsFile(context);
+    auto settings = loadAppSettings(ini);
     if (!settings)
         return settings.error();
+    if (!settings->cataloguePasswordSet)
+        return Error{ini.string() + ": the [catalogue] password setting is missing"};
+    if (!isValidCataloguePassword(settings->cataloguePassword))
+        return Error{ini.string() + ": the [catalogue] password setting must be 13 printable ASCII characters"};
     return settings->cataloguePassword;
+}
+
+std::optional<int> refuseOutput(const CliArgs& args, CliContext& context, std::vector<std::filesystem::path> inputs)
+{
+    const auto out = args.option("out");
+    if (!out)
+        return std::nullopt;
+    for (const char* option : {"password-file", "jet-password-file"})
+        if (const auto file = args.option(option))
+            inputs.emplace_back(*file);
+    if (!args.option("password-file"))
+        inputs.push_back(settingsFile(context));
+    if (auto checked = checkOutputTarget(*out, inputs, args.flags.contains("force")); !checked)
+        return reportFailure(checked.error().message, kExitFailed, context);
+    return std::nullopt;
 }
 
 int reportCatalogueError(const CatalogueError& error, CliContext& context)

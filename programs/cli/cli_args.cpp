@@ -18,12 +18,16 @@ Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::se
     CliArgs parsed;
     parsed.command = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const auto& arg = args[i];
+        const std::string arg = args[i] == "-h" ? "--help" : args[i];
         if (!arg.starts_with("--"))
             return Error{"unexpected argument: " + arg};
         const auto equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        if (flags.contains(name) && equals == std::string::npos) {
+        if (parsed.flags.contains(name) || parsed.options.contains(name))
+            return Error{"--" + name + " is given more than once"};
+        if (flags.contains(name)) {
+            if (equals != std::string::npos)
+                return Error{"--" + name + " takes no value: " + arg};
             parsed.flags.insert(name);
         } else if (valued.contains(name)) {
             if (equals != std::string::npos)

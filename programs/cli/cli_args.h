@@ -19,8 +19,9 @@ struct CliArgs {
     [[nodiscard]] std::optional<std::string> option(const std::string& name) const;
 };
 
-// Parses argv after the program name. `valued` lists the options that take a value (the next argument,
-// taken exactly as given, or after '='), `flags` those that take none. Anything else is a usage error.
+// Parses argv after the program name ("-h" stands for "--help"). `valued` lists the options that take a value (the next
+// argument, taken exactly as given, or after '='), `flags` those that take none. Anything else, an option given twice
+// or a flag given a value is a usage error.
 [[nodiscard]] Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
                                            const std::set<std::string>& flags);
 

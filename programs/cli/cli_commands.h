@@ -4,8 +4,10 @@
 #include "cli/cli_args.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vantorel {
 
@@ -33,10 +35,13 @@ int runImportJet(const CliArgs& args, CliContext& context);
 
 // --catalogue, or db1.lcz in the application folder.
 [[nodiscard]] std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& context);
-// The first line of the file named by `option`, else the password setting of vantorel.ini; an error
-// message, without the password, otherwise.
-[[nodiscard]] Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context,
-                                                  const std::string& option = "password-file");
+// The catalogue password: the first line of --password-file, else the password setting of vantorel.ini.
+// An error names where the password came from and never contains it.
+[[nodiscard]] Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context);
+// Checks --out, if given, before any work against `inputs`, the password files and vantorel.ini when
+// it is read (see checkOutputTarget); prints the refusal and returns kExitFailed, or nothing.
+[[nodiscard]] std::optional<int> refuseOutput(const CliArgs& args, CliContext& context,
+                                              std::vector<std::filesystem::path> inputs);
 // Prints the catalogue error and returns kExitCatalogue.
 int reportCatalogueError(const CatalogueError& error, CliContext& context);
 // Prints "vantorel-catalogue: message" and returns the code.

@@ -18,7 +18,7 @@ const char* formatName(CatalogueFormat format)
 void writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
 {
     out << catalogueCsvHeader() << '\n';
-    for (std::size_t i = 0; i < rows.count(); ++i) {
+    for (std::size_t i = 0; i < rows.count() && out; ++i) {
         out << toCsvLine(rows.row(i));
         if (i % 8192 == 0)
             showProgress(context, "exporting", i, rows.count());
@@ -32,9 +32,11 @@ void writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
 
 int runExport(const CliArgs& args, CliContext& context)
 {
+    if (const auto refused = refuseOutput(args, context, {catalogueFile(args, context)}))
+        return *refused;
     auto password = resolvePassword(args, context);
     if (!password)
-        return reportFailure(password.error().message, kExitCatalogue, context);
+        return reportFailure(password.error().message, kExitFailed, context);
     CatalogueStore store(catalogueFile(args, context), password.value());
     const auto rows = store.run(fullListQuery());
     if (!rows)
@@ -46,8 +48,6 @@ int runExport(const CliArgs& args, CliContext& context)
         return kExitOk;
     }
     std::error_code ec;
-    if (!args.flags.contains("force") && std::filesystem::exists(*out, ec))
-        return reportFailure(*out + ": already exists (use --force to replace it)", kExitFailed, context);
     // Written beside the target and renamed into place, so a failed export leaves no partial file.
     const std::string temporary = *out + ".export-tmp";
     {
@@ -71,7 +71,7 @@ int runInfo(const CliArgs& args, CliContext& context)
 {
     auto password = resolvePassword(args, context);
     if (!password)
-        return reportFailure(password.error().message, kExitCatalogue, context);
+        return reportFailure(password.error().message, kExitFailed, context);
     CatalogueStore store(catalogueFile(args, context), password.value());
     const auto summary = store.summary();
     if (!summary)

@@ -38,6 +38,8 @@ int runImportJet(const CliArgs& args, CliContext& context)
     const auto out = args.option("out");
     if (!jet || !out)
         return reportFailure("import-jet needs --jet FILE and --out FILE", kExitUsage, context);
+    if (const auto refused = refuseOutput(args, context, {*jet}))
+        return *refused;
     JetReadOptions options;
     options.table = args.option("table").value_or("bearing");
     if (const auto map = args.option("map")) {

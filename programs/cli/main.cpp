@@ -1,4 +1,5 @@
 #include "cli/cli_app.h"
+#include "cli/fd_output.h"
 #include "common/app_folder.h"
 
 #include <iostream>
@@ -7,5 +8,7 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return vantorel::runCatalogueTool(args, std::cout, std::cerr, vantorel::applicationFolder(), isatty(2) != 0);
+    vantorel::FdOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return vantorel::runCatalogueTool(args, out, std::cerr, vantorel::applicationFolder(), isatty(2) != 0);
 }

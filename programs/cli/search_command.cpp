@@ -34,10 +34,14 @@ int runSearch(const CliArgs& args, CliContext& context)
         return reportFailure("--format must be json or tsv", kExitUsage, context);
     auto password = resolvePassword(args, context);
     if (!password)
-        return reportFailure(password.error().message, kExitCatalogue, context);
+        return reportFailure(password.error().message, kExitFailed, context);
 
+    const auto criteria = criteriaFrom(args);
+    if (!criteria.modelNumber.empty() && modelKindFromText(criteria.modelKind) == ModelKind::None)
+        context.err << "vantorel-catalogue: warning: --kind " << criteria.modelKind
+                    << " is not 参照型号, 新型号 or 旧型号; the model number is not used\n";
     CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto outcome = searchCatalogue(criteriaFrom(args), store);
+    const auto outcome = searchCatalogue(criteria, store);
     if (!outcome)
         return reportCatalogueError(outcome.error(), context);
     if (format == "json")
