@@ -26,10 +26,9 @@ struct ParseState {
     {
         if (error)
             return;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (!utf8::is_valid(fields[i].begin(), fields[i].end()))
-                return fail("field " + std::to_string(i + 1) + " is not valid UTF-8");
-        }
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (const char* problem = csvFieldProblem(fields[i]))
+                return fail("field " + std::to_string(i + 1) + " " + problem);
         if (!headerFields) {
             bool named = fields.size() >= kColumnCount;
             for (std::size_t i = 0; named && i < kColumnCount; ++i)
@@ -112,6 +111,30 @@ std::string catalogueCsvHeader()
     return joinedColumnNames(",");
 }
 
+const char* csvFieldProblem(std::string_view value)
+{
+    if (value.find('\0') != std::string_view::npos)
+        return "contains a NUL character";
+    if (!utf8::is_valid(value.begin(), value.end()))
+        return "is not valid UTF-8";
+    return nullptr;
+}
+
+namespace {
+
+bool needsQuotes(std::string_view value)
+{
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        const bool c1 = c == 0xc2 && i + 1 < value.size() && static_cast<unsigned char>(value[i + 1]) < 0xa0;
+        if (c < 0x20 || c == 0x7f || c == ',' || c == '"' || c1)
+            return true;
+    }
+    return !utf8::is_valid(value.begin(), value.end());
+}
+
+} // namespace
+
 std::string toCsvLine(const CatalogueRow& row)
 {
     std::string line;
@@ -119,7 +142,7 @@ std::string toCsvLine(const CatalogueRow& row)
         if (i > 0)
             line += ',';
         const auto& value = row[i];
-        if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        if (!needsQuotes(value)) {
             line += value;
             continue;
         }

@@ -15,17 +15,25 @@ const char* formatName(CatalogueFormat format)
                                                 : "Jet 4.0 (Access 2000-2003), read into memory";
 }
 
-void writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
+// Writes the rows as CSV; stops at a value that build would refuse, so that what export writes always
+// builds back into the same catalogue.
+Result<Done> writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
 {
     out << catalogueCsvHeader() << '\n';
     for (std::size_t i = 0; i < rows.count() && out; ++i) {
-        out << toCsvLine(rows.row(i));
+        const auto row = rows.row(i);
+        for (std::size_t column = 0; column < kColumnCount; ++column)
+            if (const char* problem = csvFieldProblem(row[column]))
+                return Error{"row " + std::to_string(i + 1) + ", column " + std::string(kColumnNames[column]) + ": "
+                             + problem + "; a catalogue CSV cannot hold it"};
+        out << toCsvLine(row);
         if (i % 8192 == 0)
             showProgress(context, "exporting", i, rows.count());
     }
     showProgress(context, "exporting", rows.count(), rows.count());
     if (context.errIsTerminal)
         context.err << '\n';
+    return Done{};
 }
 
 } // namespace
@@ -44,7 +52,8 @@ int runExport(const CliArgs& args, CliContext& context)
 
     const auto out = args.option("out");
     if (!out) {
-        writeCsv(context.out, rows.value(), context);
+        if (auto written = writeCsv(context.out, rows.value(), context); !written)
+            return reportFailure(written.error().message, kExitFailed, context);
         return kExitOk;
     }
     std::error_code ec;
@@ -52,11 +61,12 @@ int runExport(const CliArgs& args, CliContext& context)
     const std::string temporary = *out + ".export-tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        writeCsv(file, rows.value(), context);
+        auto written = writeCsv(file, rows.value(), context);
         file.close();
-        if (!file) {
+        if (!written || !file) {
             std::remove(temporary.c_str());
-            return reportFailure(*out + ": cannot be written", kExitFailed, context);
+            return reportFailure(written ? *out + ": cannot be written" : written.error().message, kExitFailed,
+                                 context);
         }
     }
     std::filesystem::rename(temporary, *out, ec);

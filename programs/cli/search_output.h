@@ -11,7 +11,9 @@ namespace vantorel {
 void writeSearchJson(std::ostream& out, const SearchOutcome& outcome);
 
 // The outcome as tab-separated lines: "exact" or "fuzzy" and the nine values of each row, then
-// "status" and the count text. Tabs, line breaks and backslashes in values are written \t, \n, \r, \\.
+// "status" and the count text. Tabs, line breaks and backslashes in values are written \t, \n, \r, \\;
+// other control characters (ESC, DEL, C1) and bytes that are not UTF-8 as \xHH, so nothing reaches a
+// terminal raw.
 void writeSearchTsv(std::ostream& out, const SearchOutcome& outcome);
 
 } // namespace vantorel

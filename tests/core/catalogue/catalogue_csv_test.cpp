@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCsv{"TooManyFields", kHeader + "a,b,c,d,e,f,g,h,i,j\n",
                "line 2: expected 9 fields as in the header, found 10"},
         BadCsv{"InvalidUtf8", kHeader + "a,b,c,d,e,\xff\xfe,g,h,i\n", "line 2: field 6 is not valid UTF-8"},
+        BadCsv{"Nul", kHeader + std::string("a,b,c\0d,d,e,f,g,h,i\n", 21), "line 2: field 3 contains a NUL character"},
+        BadCsv{"QuotedNul", kHeader + "a,b,c,d,e,f,g,h,i\n" + std::string("a,b,c,d,e,f,g,\"h\0\",i\n", 21),
+               "line 3: field 8 contains a NUL character"},
         BadCsv{"StrayQuote", kHeader + "a,b\"c,c,d,e,f,g,h,i\n", "line 2: malformed quoting"},
         BadCsv{"UnclosedQuote", kHeader + "a,\"b,c,d,e,f,g,h,i\n", "line 2: a quoted field is not closed"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -81,6 +84,47 @@ TEST(ReadsCsv, WritesWhatItReadsBack)
     ASSERT_TRUE(rows.ok()) << rows.error().message;
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows.value()[0], row);
+}
+
+struct CsvField {
+    const char* name;
+    std::string value;
+    std::string written;
+};
+
+class WritesCsvField : public testing::TestWithParam<CsvField> {};
+
+// A field that could change a terminal or a spreadsheet's reading is quoted; it reads back as it was.
+TEST_P(WritesCsvField, QuotedWhereItHoldsMoreThanPlainText)
+{
+    const CatalogueRow row{GetParam().value, "", "", "", "", "", "", "", ""};
+    EXPECT_EQ(toCsvLine(row), GetParam().written + ",,,,,,,,\n");
+    const auto rows = readAll(catalogueCsvHeader() + "\n" + toCsvLine(row));
+    ASSERT_TRUE(rows.ok()) << rows.error().message;
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows.value()[0], row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, WritesCsvField,
+    testing::Values(CsvField{"Plain", "6204-2RS", "6204-2RS"}, CsvField{"Chinese", "深沟球轴承", "深沟球轴承"},
+                    CsvField{"Spaces", " 62 04 ", " 62 04 "}, CsvField{"Comma", "a,b", "\"a,b\""},
+                    CsvField{"Quote", "2\"", "\"2\"\"\""}, CsvField{"LineBreak", "a\nb", "\"a\nb\""},
+                    CsvField{"CarriageReturn", "a\rb", "\"a\rb\""}, CsvField{"Tab", "a\tb", "\"a\tb\""},
+                    CsvField{"Escape", "\x1b[2J", "\"\x1b[2J\""}, CsvField{"Delete", "a\x7f", "\"a\x7f\""},
+                    CsvField{"C1Control",
+                             "a\xc2\x9b"
+                             "2J",
+                             "\"a\xc2\x9b"
+                             "2J\""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CsvFieldProblem, NamesWhatABuildWouldRefuse)
+{
+    EXPECT_EQ(csvFieldProblem("6204"), nullptr);
+    EXPECT_EQ(csvFieldProblem("\x1b[2J\t"), nullptr);
+    EXPECT_STREQ(csvFieldProblem(std::string("a\0b", 3)), "contains a NUL character");
+    EXPECT_STREQ(csvFieldProblem("a\xff"), "is not valid UTF-8");
 }
 
 TEST(ReadsCsv, StopsAtTheSinksError)

@@ -1,0 +1,115 @@
+// What export and search write for values that hold control characters, and the round trip through
+// export and build.
+#include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_catalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vantorel {
+namespace {
+
+using testing::HasSubstr;
+
+const std::filesystem::path kTool = VANTOREL_CATALOGUE_TOOL;
+
+// Values a catalogue may hold that a terminal or a CSV reader would take for something else.
+const std::vector<CatalogueRow> kHostileRows{
+    {"ESC", "\x1b]0;title\x07\x1b[2J", "a\tb", "line\nbreak", "cr\rlf\r\n", "back\\slash", "\"q\",", " 6204 ", ""},
+    {"C1",
+     "a\xc2\x9b"
+     "31m",
+     "\x7f", "深沟球轴承", "", "", "", "", "调心滚子轴承"},
+    {"", "", "", "", "", "", "", "", ""},
+};
+
+class TextOutput : public testing::Test {
+protected:
+    void SetUp() override { std::ofstream(folder_ / "password.txt") << test::kTestPassword << "\n"; }
+
+    test::ProcessOutput tool(std::vector<std::string> args, const std::filesystem::path& catalogue) const
+    {
+        args.insert(args.begin() + 1,
+                    {"--catalogue", catalogue.string(), "--password-file", (folder_ / "password.txt").string()});
+        return test::runProcess(kTool, args);
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(TextOutput, TsvEscapesControlCharactersAndInvalidBytes)
+{
+    test::buildCatalogue(folder_ / "db1.lcz", {{"1", "\x1b[2J", "a\tb\\", "x\ny\rz", "\x7f",
+                                                "a\xc2\x9b"
+                                                "b",
+                                                "\xff\xfe", "深沟", "\x01"}});
+    const auto result = tool({"search", "--format", "tsv"}, folder_ / "db1.lcz");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "fuzzy\t1\t\\x1b[2J\ta\\tb\\\\\tx\\ny\\rz\t\\x7f\ta\\xc2\\x9bb\t\\xff\\xfe\t深沟\t\\x01\n"
+                          "status\t共搜索到1条记录\n");
+}
+
+TEST_F(TextOutput, JsonEscapesControlCharacters)
+{
+    test::buildCatalogue(folder_ / "db1.lcz", {{"1", "\x1b[2J", "", "", "", "", "", "", ""}});
+    const auto result = tool({"search"}, folder_ / "db1.lcz");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr(R"(["1","\u001b[2J","","","","","","",""])"));
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(TextOutput, ExportQuotesControlCharacters)
+{
+    test::buildCatalogue(folder_ / "db1.lcz", {{"1", "\x1b[2J", "a\tb", "", "", "", "", "", ""}});
+    const auto result = tool({"export"}, folder_ / "db1.lcz");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\n"
+                          "1,\"\x1b[2J\",\"a\tb\",,,,,,\n");
+}
+
+TEST_F(TextOutput, ACatalogueRoundTripsThroughExportAndBuild)
+{
+    test::buildCatalogue(folder_ / "db1.lcz", kHostileRows);
+    const auto exported = tool({"export", "--out", (folder_ / "first.csv").string()}, folder_ / "db1.lcz");
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const auto built = test::runProcess(kTool, {"build", "--csv", (folder_ / "first.csv").string(), "--out",
+                                                (folder_ / "again.lcz").string(), "--password-file",
+                                                (folder_ / "password.txt").string()});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    const auto first = tool({"search", "--format", "tsv"}, folder_ / "db1.lcz");
+    const auto again = tool({"search", "--format", "tsv"}, folder_ / "again.lcz");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_THAT(again.out, HasSubstr("共搜索到3条记录"));
+}
+
+struct Unexportable {
+    const char* name;
+    std::string value;
+    const char* err;
+};
+
+class RefusesToExport : public TextOutput, public testing::WithParamInterface<Unexportable> {};
+
+// A value that build would refuse is not exported as if it would come back.
+TEST_P(RefusesToExport, AValueThatCouldNotBeBuiltBack)
+{
+    test::buildCatalogue(folder_ / "db1.lcz",
+                         {{"1", "", "", "", "", "", "", "", ""}, {"2", "", "", "", "", "", GetParam().value, "", ""}});
+    const auto result = tool({"export", "--out", (folder_ / "out.csv").string()}, folder_ / "db1.lcz");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr(GetParam().err));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusesToExport,
+    testing::Values(Unexportable{"Nul", std::string("a\0b", 3), "row 2, column pingpai: contains a NUL character"},
+                    Unexportable{"InvalidUtf8", "\xff", "row 2, column pingpai: is not valid UTF-8"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace vantorel
