@@ -74,4 +74,7 @@ if [[ -x $programs/vantorel-bench-memory ]]; then
   report_args+=(--memory "$results/memory.jsonl" --text-bytes "$(json_field "$data/catalogue-$large_rows.json" text_bytes)")
 fi
 
+say "hostile input and the command line's output"
+"$bench_dir/hostile_input.sh" "$build" "$data/catalogue-$small_rows.lcz" "$data/catalogue-$large_rows.lcz" >&2
+
 "$python" "$bench_dir/report.py" "${report_args[@]}"

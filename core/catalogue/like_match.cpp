@@ -35,14 +35,17 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
 
 bool likeMatches(std::string_view value, std::string_view pattern)
 {
-    // Greedy matching with one backtrack point, the last '%': linear in practice, never recursive.
+    // Greedy matching with one backtrack point, the last '%': never recursive, each backtrack moves the
+    // value's start on by one character.
     std::size_t v = 0;
     std::size_t p = 0;
     std::size_t starP = std::string_view::npos;
     std::size_t starV = 0;
     while (v < value.size()) {
         if (p < pattern.size() && pattern[p] == '%') {
-            starP = ++p;
+            while (p < pattern.size() && pattern[p] == '%')
+                ++p;
+            starP = p;
             starV = v;
         } else if (p < pattern.size() && pattern[p] == '_') {
             v += characterLength(value, v);
@@ -61,6 +64,16 @@ bool likeMatches(std::string_view value, std::string_view pattern)
     while (p < pattern.size() && pattern[p] == '%')
         ++p;
     return p == pattern.size();
+}
+
+std::string collapsedLikePattern(std::string_view pattern)
+{
+    std::string collapsed;
+    collapsed.reserve(pattern.size());
+    for (const char c : pattern)
+        if (c != '%' || collapsed.empty() || collapsed.back() != '%')
+            collapsed += c;
+    return collapsed;
 }
 
 bool registerLikeFunction(sqlite3* db)

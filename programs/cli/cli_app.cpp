@@ -102,7 +102,9 @@ int runCatalogueTool(const std::vector<std::string>& args, std::ostream& out, st
     try {
         code = runParsed(args, context);
     } catch (const std::bad_alloc&) {
-        return reportFailure("out of memory: the command needs more memory than it may use", kExitFailed, context);
+        // No allocation here: memory is what ran out.
+        err << "vantorel-catalogue: out of memory: the command needs more memory than it may use\n";
+        return kExitFailed;
     } catch (const std::exception& e) {
         // A stream or library failure: reported, never a crash.
         return reportFailure(e.what(), kExitFailed, context);

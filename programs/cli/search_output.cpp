@@ -12,12 +12,22 @@ namespace vantorel {
 
 namespace {
 
-nlohmann::ordered_json resultJson(const ResultSet& result)
+// A JSON text with texts that are not valid UTF-8 written with U+FFFD rather than failing the output.
+template <typename Value> std::string jsonText(const Value& value)
 {
-    auto rows = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < result.count(); ++i)
-        rows.push_back(result.row(i));
-    return {{"count", result.count()}, {"rows", std::move(rows)}};
+    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// {"count":N,"rows":[...]}, written row by row: memory stays flat whatever the count.
+void writeResultJson(std::ostream& out, const ResultSet& result)
+{
+    out << "{\"count\":" << result.count() << ",\"rows\":[";
+    for (std::size_t i = 0; i < result.count() && out; ++i) {
+        if (i > 0)
+            out << ',';
+        out << jsonText(result.row(i));
+    }
+    out << "]}";
 }
 
 void appendHex(std::string& out, unsigned char byte)
@@ -90,15 +100,15 @@ void writeTsvRows(std::ostream& out, const char* grid, const ResultSet& result)
 void writeSearchJson(std::ostream& out, const SearchOutcome& outcome)
 {
     const GridPlacement fuzzyGrid = fuzzyGridPlacement(outcome);
-    const nlohmann::ordered_json json{
-        {"criterion_given", outcome.exact.has_value()},
-        {"exact", outcome.exact ? resultJson(*outcome.exact) : nlohmann::ordered_json(nullptr)},
-        {"fuzzy", resultJson(outcome.fuzzy)},
-        {"status", outcome.status},
-        {"fuzzy_grid", {{"left", fuzzyGrid.left}, {"top", fuzzyGrid.top}, {"height", fuzzyGrid.height}}},
-    };
-    // Texts that are not valid UTF-8 are written with U+FFFD rather than failing the whole output.
-    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << "{\"criterion_given\":" << (outcome.exact.has_value() ? "true" : "false") << ",\"exact\":";
+    if (outcome.exact)
+        writeResultJson(out, *outcome.exact);
+    else
+        out << "null";
+    out << ",\"fuzzy\":";
+    writeResultJson(out, outcome.fuzzy);
+    out << ",\"status\":" << jsonText(outcome.status) << ",\"fuzzy_grid\":{\"left\":" << fuzzyGrid.left
+        << ",\"top\":" << fuzzyGrid.top << ",\"height\":" << fuzzyGrid.height << "}}\n";
 }
 
 void writeSearchTsv(std::ostream& out, const SearchOutcome& outcome)

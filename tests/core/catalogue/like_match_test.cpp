@@ -14,9 +14,9 @@ TEST(LikeMatches, AgreesWithSqliteLike)
 {
     const std::vector<std::string> values{"",    "6204", "6204-2RS", "62",       "162",  "nu206e", "NU206E", "äbc",
                                           "ÄBC", "a%b",  "a_b",      "轴承6204", "6_04", "x\ny",   "aaab"};
-    const std::vector<std::string> patterns{"%",      "",      "62%",  "6_04%", "%04",   "NU2%", "nu2%E", "_bc",
-                                            "äBC",    "a%b%",  "a_b",  "轴_%",  "%%",    "_",    "x_y",   "a%ab",
-                                            "%a%a%b", "6%4%S", "6204", "ÄBC%",  "62-%Z", "%2%0%"};
+    const std::vector<std::string> patterns{
+        "%", "",    "62%",  "6_04%",  "%04",    "NU2%", "nu2%E",  "_bc",   "äBC",  "a%b%", "a_b",   "轴_%", "%%",
+        "_", "x_y", "a%ab", "%%%6%%", "a%%%%b", "_%%_", "%a%a%b", "6%4%S", "6204", "ÄBC%", "62-%Z", "%2%0%"};
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
     SqliteDb db(raw);

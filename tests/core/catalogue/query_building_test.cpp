@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_query.h"
+#include "catalogue/like_match.h"
 #include "catalogue/sql_text.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,50 @@ TEST(SelectSql, KeepsValuesOutOfTheStatement)
     const auto sql = selectSql(buildQuery(criteria, MatchMode::Prefix), "rowid");
     EXPECT_EQ(sql.sql, "SELECT rowid FROM bearing WHERE new_x LIKE ?1 AND pingpai = ?2 COLLATE NOCASE");
     EXPECT_EQ(sql.values, (std::vector<std::string>{"x' OR 1=1 --%", "\"; DROP TABLE bearing; --"}));
+}
+
+} // namespace
+} // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+struct PatternCase {
+    const char* name;
+    std::string typed;
+    std::string sql;
+    std::string bound;
+};
+
+class SelectSqlPattern : public testing::TestWithParam<PatternCase> {};
+
+// A run of '%' means what one '%' means; collapsed, a hostile run costs nothing per row.
+TEST_P(SelectSqlPattern, BindsRunsOfPercentAsOne)
+{
+    const auto sql = selectSql(buildQuery(model("新型号", GetParam().typed.c_str()), MatchMode::Prefix), "rowid");
+    EXPECT_EQ(sql.sql, GetParam().sql);
+    ASSERT_EQ(sql.values.size(), 1u);
+    EXPECT_EQ(sql.values[0], GetParam().bound);
+}
+
+const std::string kLike = "SELECT rowid FROM bearing WHERE new_x LIKE ?1";
+
+INSTANTIATE_TEST_SUITE_P(Queries, SelectSqlPattern,
+                         testing::Values(PatternCase{"Plain", "62", kLike, "62%"},
+                                         PatternCase{"TrailingPercent", "2_4%", kLike, "2_4%"},
+                                         PatternCase{"Runs", "%%6%%%2__%", kLike, "%6%2__%"},
+                                         PatternCase{"OnlyPercents", std::string(130000, '%'), kLike, "%"},
+                                         PatternCase{"LongAfterCollapse", std::string(60000, '6') + "%%%%",
+                                                     "SELECT rowid FROM bearing WHERE vantorel_like(new_x, ?1)",
+                                                     std::string(60000, '6') + "%"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CollapsedLikePattern, KeepsEverythingButTheRepeats)
+{
+    EXPECT_EQ(collapsedLikePattern(""), "");
+    EXPECT_EQ(collapsedLikePattern("%"), "%");
+    EXPECT_EQ(collapsedLikePattern("a%%b%_%%c"), "a%b%_%c");
+    EXPECT_EQ(collapsedLikePattern("__"), "__");
 }
 
 } // namespace

@@ -86,6 +86,36 @@ TEST_F(TextOutput, ACatalogueRoundTripsThroughExportAndBuild)
     EXPECT_THAT(again.out, HasSubstr("共搜索到3条记录"));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true; // it reserves terabytes of address space: no limit fits
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The JSON of a long list is written as it is read: under a limit of address space that the rows'
+// texts alone would exceed in a document held whole, the search still answers in full.
+TEST_F(TextOutput, JsonOfALongListNeedsNoMemoryForTheWholeList)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "a limit of address space cannot be set under AddressSanitizer";
+    std::vector<CatalogueRow> rows;
+    for (int i = 0; i < 60000; ++i) {
+        const auto n = std::to_string(i);
+        rows.push_back({n, "6" + n, "2" + n, "20", "47", "14", "SKF", "深沟球轴承 " + n, "深沟球轴承"});
+    }
+    test::buildCatalogue(folder_ / "db1.lcz", rows);
+    const auto result = test::runProcess(
+        "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\" search --catalogue \"$1\" --password-file \"$2\"",
+                    kTool.string(), (folder_ / "db1.lcz").string(), (folder_ / "password.txt").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr(R"({"criterion_given":false,"exact":null,"fuzzy":{"count":60000,"rows":[["0",)"));
+    EXPECT_THAT(result.out,
+                HasSubstr(R"(["59999","659999","259999","20","47","14","SKF","深沟球轴承 59999","深沟球轴承"]]})"));
+    EXPECT_THAT(result.out,
+                testing::EndsWith(R"("status":"共搜索到60000条记录","fuzzy_grid":{"left":60,"top":160,"height":6500}})"
+                                  "\n"));
+}
+
 struct Unexportable {
     const char* name;
     std::string value;
