@@ -1,6 +1,7 @@
 #pragma once
 
-#include "designation_template.h"
+#include "designation/designation_template.h"
+#include "designation/old_number.h"
 
 #include <cstddef>
 #include <map>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace vantorel::sample {
+
+// The designation writing and the old numbering are the core's, shared with its decoder.
+using designation::DesignationFields;
+using designation::DesignationTemplate;
+using designation::OldSeriesDigits;
 
 // A bore range in millimetres; an absent end is unbounded.
 struct BoreRange {
@@ -85,15 +91,6 @@ struct BrandLine {
     BoreRange bores;
 
     bool makes(const Series& series, double bore) const;
-};
-
-// Digits a series gives its old Chinese number (see data/old_number_series.tsv).
-struct OldSeriesDigits {
-    char width = '0';
-    std::string construction;
-    char kind = '0';
-    char diameter = '0';
-    std::string suffix;
 };
 
 struct CatalogueFacts {

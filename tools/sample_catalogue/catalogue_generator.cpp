@@ -1,7 +1,7 @@
 #include "catalogue_generator.h"
 
 #include "description_text.h"
-#include "old_number.h"
+#include "designation/old_number.h"
 
 #include <algorithm>
 #include <string>
@@ -110,7 +110,7 @@ public:
         offer.brandTemplate->render(brandFields_, canX_);
         newX_.clear();
         offer.newTemplate->render(newFields_, newX_);
-        oldX_ = offer.oldSeries ? oldNumber(*offer.oldSeries, size.code, features_) : std::string();
+        oldX_ = offer.oldSeries ? designation::oldNumber(*offer.oldSeries, size.code, features_) : std::string();
         describe(type.leixing, offer.series->description, words_, cont_);
         row_ = {canX_, newX_, oldX_, size.d, size.D, size.B, *offer.brand, cont_, type.leixing};
         return row_;

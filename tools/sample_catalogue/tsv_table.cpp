@@ -1,8 +1,8 @@
 #include "tsv_table.h"
 
+#include "designation/fact_table.h"
 #include "fact_error.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -34,40 +34,14 @@ std::string readWhole(const std::filesystem::path& file)
 
 TsvTable TsvTable::read(const std::filesystem::path& file, std::initializer_list<std::string_view> columns)
 {
+    const std::string text = readWhole(file);
+    auto parsed = designation::parseFactTable(text, columns);
+    if (!parsed)
+        throw FactError(file, parsed.error().line, parsed.error().message);
     TsvTable table;
     table.file_ = file;
-    const std::string text = readWhole(file);
-    bool headerSeen = false;
-    std::size_t lineNumber = 0;
-    for (std::string line : split(text, '\n')) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::vector<std::string> cells = split(line, '\t');
-        if (!headerSeen) {
-            if (!std::equal(cells.begin(), cells.end(), columns.begin(), columns.end())) {
-                std::string expected;
-                for (std::string_view column : columns)
-                    expected += (expected.empty() ? "" : ", ") + std::string(column);
-                throw FactError(file, lineNumber, "header must name the columns: " + expected);
-            }
-            headerSeen = true;
-            continue;
-        }
-        if (cells.size() != columns.size())
-            throw FactError(file, lineNumber,
-                            "expected " + std::to_string(columns.size()) + " tab-separated columns, found "
-                                + std::to_string(cells.size()));
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (cells[i].empty())
-                throw FactError(file, lineNumber,
-                                "empty cell in column '" + std::string(columns.begin()[i]) + "' (write - for none)");
-        table.rows_.push_back({lineNumber, std::move(cells)});
-    }
-    if (!headerSeen)
-        throw FactError(file, 0, "no header row");
+    for (const designation::FactRow& row : parsed.value())
+        table.rows_.push_back({row.line, std::vector<std::string>(row.cells.begin(), row.cells.end())});
     return table;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantorel::sample {
+namespace vantorel::designation {
 
 // The values a template can place: the base-number parts of a size, then one text per
 // option axis of the bearing type (in the type's axis order).
@@ -44,4 +44,4 @@ private:
     std::vector<Piece> pieces_;
 };
 
-} // namespace vantorel::sample
+} // namespace vantorel::designation

@@ -1,10 +1,10 @@
-#include "designation_template.h"
+#include "designation/designation_template.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace vantorel::sample {
+namespace vantorel::designation {
 namespace {
 
 const std::vector<std::string> kAxes = {"design", "cage", "class"};
@@ -52,4 +52,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadTemplateTest,
                                            "[[{class}]]"));
 
 } // namespace
-} // namespace vantorel::sample
+} // namespace vantorel::designation

@@ -1,9 +1,9 @@
-#include "designation_template.h"
+#include "designation/designation_template.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace vantorel::sample {
+namespace vantorel::designation {
 
 DesignationTemplate DesignationTemplate::parse(std::string_view text, const std::vector<std::string>& axisNames)
 {
@@ -109,4 +109,4 @@ void DesignationTemplate::render(const DesignationFields& fields, std::string& o
     renderPieces(pieces_, fields, out);
 }
 
-} // namespace vantorel::sample
+} // namespace vantorel::designation

@@ -1,6 +1,6 @@
-#include "old_number.h"
+#include "designation/old_number.h"
 
-namespace vantorel::sample {
+namespace vantorel::designation {
 
 std::string oldNumber(const OldSeriesDigits& series, std::string_view boreCode,
                       const std::vector<const std::string*>& features)
@@ -28,4 +28,4 @@ std::string oldNumber(const OldSeriesDigits& series, std::string_view boreCode,
     return digits + series.suffix;
 }
 
-} // namespace vantorel::sample
+} // namespace vantorel::designation
