@@ -10,6 +10,7 @@ packages=(
   mdbtools-dev mdbtools
   libcsv-dev libutfcpp-dev libutf8proc-dev nlohmann-json3-dev
   libxlsxwriter-dev libzip-dev libexpat1-dev
+  libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk

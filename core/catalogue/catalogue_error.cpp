@@ -23,6 +23,15 @@ FailureCause causeOf(CatalogueErrorKind kind)
         return {"a column is missing", "bearing 表缺少列"};
     case CatalogueErrorKind::QueryFailed:
         return {"the catalogue could not be read", "目录读取出错"};
+    case CatalogueErrorKind::BadServerUrl:
+        return {"the catalogue URL must be a postgresql:// or postgres:// URI",
+                "目录地址不是 postgresql:// 或 postgres:// 地址"};
+    case CatalogueErrorKind::ServerUnavailable:
+        return {"the catalogue server does not answer", "目录服务器没有响应"};
+    case CatalogueErrorKind::LoginRefused:
+        return {"the catalogue server refused the login", "目录服务器拒绝登录（用户名或密码不对）"};
+    case CatalogueErrorKind::NoDatabase:
+        return {"the catalogue server has no such database", "目录服务器上没有这个数据库"};
     }
     return {"unknown failure", "未知错误"};
 }

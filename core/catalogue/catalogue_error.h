@@ -15,6 +15,11 @@ enum class CatalogueErrorKind {
     NoBearingTable, // opens, but holds no table `bearing` (or the named table)
     MissingColumn,  // table present, a needed column absent
     QueryFailed,    // a query failed after the file opened (damaged pages, ...)
+    // A catalogue on a server (`file` is then its URL without the password):
+    BadServerUrl,      // not a postgresql:// or postgres:// URI libpq can read
+    ServerUnavailable, // no server answers at the address, within connect_timeout
+    LoginRefused,      // the server answered but refused the user or the password
+    NoDatabase,        // the server has no such database
 };
 
 // The cause of a kind of failure in the system's two languages: English on the command line, Chinese

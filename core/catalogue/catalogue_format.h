@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-// How a catalogue file is stored.
-enum class CatalogueFormat { SqlCipher, Jet4 };
+// How a catalogue is stored: a file of one of two formats, or a table on a PostgreSQL server.
+enum class CatalogueFormat { SqlCipher, Jet4, Server };
 
 } // namespace vantorel

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_opener.h"
 #include "catalogue/file_identity.h"
 #include "catalogue/query_runner.h"
+#include "catalogue/server/server_catalogue.h"
 
 #include <optional>
 
@@ -13,6 +14,7 @@ struct CatalogueStore::Impl {
     std::string password;
     std::optional<FileIdentity> identity;
     std::optional<OpenedCatalogue> opened;
+    std::optional<ServerCatalogue> server; // instead of the file
 
     // The open catalogue, opened afresh when the file is not the one opened last.
     Result<OpenedCatalogue, CatalogueError> current()
@@ -35,8 +37,14 @@ struct CatalogueStore::Impl {
 };
 
 CatalogueStore::CatalogueStore(std::filesystem::path file, std::string password)
-    : impl_(std::make_unique<Impl>(Impl{std::move(file), std::move(password), std::nullopt, std::nullopt}))
+    : impl_(
+        std::make_unique<Impl>(Impl{std::move(file), std::move(password), std::nullopt, std::nullopt, std::nullopt}))
 {
+}
+
+CatalogueStore::CatalogueStore(ServerAddress server) : impl_(std::make_unique<Impl>())
+{
+    impl_->server.emplace(std::move(server));
 }
 
 CatalogueStore::~CatalogueStore() = default;
@@ -48,8 +56,15 @@ const std::filesystem::path& CatalogueStore::file() const
     return impl_->file;
 }
 
+std::string CatalogueStore::location() const
+{
+    return impl_->server ? impl_->server->shownUrl() : impl_->file.string();
+}
+
 Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& query)
 {
+    if (impl_->server)
+        return impl_->server->run(query);
     auto opened = impl_->current();
     if (!opened)
         return opened.error();
@@ -65,6 +80,12 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
 {
+    if (impl_->server) {
+        auto summary = impl_->server->summary();
+        if (!summary)
+            return summary.error();
+        return CatalogueSummary{CatalogueFormat::Server, summary->rows, std::move(summary->indexes)};
+    }
     auto opened = impl_->current();
     if (!opened)
         return opened.error();

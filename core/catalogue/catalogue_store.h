@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_format.h"
 #include "catalogue/catalogue_query.h"
 #include "catalogue/result_set.h"
+#include "catalogue/server/server_address.h"
 #include "common/result.h"
 
 #include <filesystem>
@@ -26,9 +27,11 @@ struct CatalogueSummary {
 // The catalogue file at one path, read only. The first query opens it (deriving the key costs tens of
 // milliseconds); the connection is kept while the file stays the same, and a file replaced, copied
 // over or changed between two queries is noticed and opened afresh.
+// Or the catalogue on a PostgreSQL server (`[catalogue] url`), with the same searches and outcomes.
 class CatalogueStore {
 public:
     CatalogueStore(std::filesystem::path file, std::string password);
+    explicit CatalogueStore(ServerAddress server);
     ~CatalogueStore();
     CatalogueStore(CatalogueStore&&) noexcept;
     CatalogueStore& operator=(CatalogueStore&&) noexcept;
@@ -37,7 +40,10 @@ public:
     [[nodiscard]] Result<ResultSet, CatalogueError> run(const CatalogueQuery& query);
     [[nodiscard]] Result<CatalogueSummary, CatalogueError> summary();
 
+    // The file; empty for a catalogue on a server.
     [[nodiscard]] const std::filesystem::path& file() const;
+    // Where the catalogue is, as messages name it: the file, or the server's URL without its password.
+    [[nodiscard]] std::string location() const;
 
 private:
     struct Impl;

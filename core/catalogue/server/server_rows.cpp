@@ -1,0 +1,65 @@
+#include "catalogue/server/server_rows.h"
+
+#include "catalogue/sql_text.h"
+
+namespace vantorel {
+
+ServerRows::ServerRows(std::shared_ptr<ServerSession> session, std::int64_t tableOid, std::vector<std::int64_t> ids)
+    : session_(std::move(session)), tableOid_(std::to_string(tableOid)), ids_(std::move(ids)), count_(ids_.size())
+{
+}
+
+ServerRows::ServerRows(std::shared_ptr<ServerSession> session, std::int64_t tableOid, std::int64_t first,
+                       std::size_t count)
+    : session_(std::move(session)), tableOid_(std::to_string(tableOid)), first_(first), count_(count)
+{
+}
+
+bool ServerRows::read(std::size_t begin, std::size_t end, std::vector<CatalogueRow>& out)
+{
+    if (begin >= end)
+        return true;
+    if (readFrom(table_, begin, end, out))
+        return true;
+    // Not all there: the catalogue was swapped meanwhile. Its table now goes by another name, or is gone.
+    auto renamed = session_->query("SELECT oid::regclass::text FROM pg_class WHERE oid = $1::oid", {tableOid_});
+    if (!renamed || PQntuples(renamed.value().get()) != 1)
+        return false;
+    table_ = PQgetvalue(renamed.value().get(), 0, 0);
+    return readFrom(table_, begin, end, out);
+}
+
+bool ServerRows::readFrom(const std::string& table, std::size_t begin, std::size_t end, std::vector<CatalogueRow>& out)
+{
+    // `table` is the server's own quoting of the name (regclass::text), never outside input.
+    std::string sql = "SELECT " + nineColumnList() + " FROM " + table + " WHERE tableoid = $1::oid AND ";
+    std::vector<std::string> values{tableOid_};
+    if (ids_.empty()) {
+        sql += "id BETWEEN $2::bigint AND $3::bigint";
+        values.push_back(std::to_string(first_ + static_cast<std::int64_t>(begin)));
+        values.push_back(std::to_string(first_ + static_cast<std::int64_t>(end) - 1));
+    } else {
+        std::string list = "{";
+        for (std::size_t i = begin; i < end; ++i)
+            list += (i == begin ? "" : ",") + std::to_string(ids_[i]);
+        sql += "id = ANY($2::bigint[])";
+        values.push_back(list + "}");
+    }
+    sql += " ORDER BY id";
+    auto result = session_->query(sql, values);
+    if (!result)
+        return false;
+    const auto* rows = result.value().get();
+    if (static_cast<std::size_t>(PQntuples(rows)) != end - begin)
+        return false;
+    for (int r = 0; r < PQntuples(rows); ++r) {
+        CatalogueRow row;
+        for (std::size_t c = 0; c < kColumnCount; ++c)
+            row[c].assign(PQgetvalue(rows, r, static_cast<int>(c)),
+                          static_cast<std::size_t>(PQgetlength(rows, r, static_cast<int>(c))));
+        out.push_back(std::move(row));
+    }
+    return true;
+}
+
+} // namespace vantorel

@@ -1,0 +1,69 @@
+#include "catalogue/server/server_sql.h"
+
+#include <utf8.h>
+
+namespace vantorel {
+
+namespace {
+
+std::string folded(std::string_view expression)
+{
+    return "lower(" + std::string(expression) + " COLLATE \"C\")";
+}
+
+} // namespace
+
+std::string createServerTableSql(std::string_view table)
+{
+    std::string sql = "CREATE TABLE " + std::string(table) + " (id bigint PRIMARY KEY";
+    for (const auto name : kColumnNames)
+        sql += ", " + std::string(name) + " text NOT NULL DEFAULT ''";
+    return sql + ")";
+}
+
+std::vector<std::string> serverIndexSuffixes()
+{
+    return {"pkey", "can_x", "new_x", "old_x", "size", "wai_jin", "houdu", "pingpai", "leixing"};
+}
+
+std::vector<std::string> createServerIndexSql(std::string_view table)
+{
+    const std::string on = " ON " + std::string(table) + " (";
+    const auto key = [](std::string_view column) { return folded(column) + " text_pattern_ops"; };
+    const auto index = [&](std::string_view name, const std::string& keys) {
+        return "CREATE INDEX " + std::string(table) + "_" + std::string(name) + on + keys + ")";
+    };
+    return {
+        index("can_x", key("can_x")),     index("new_x", key("new_x")),
+        index("old_x", key("old_x")),     index("size", key("nei_jin") + ", " + key("wai_jin") + ", " + key("houdu")),
+        index("wai_jin", key("wai_jin")), index("houdu", key("houdu")),
+        index("pingpai", key("pingpai")), index("leixing", key("leixing")),
+    };
+}
+
+ServerSql serverWhereClause(const CatalogueQuery& query)
+{
+    ServerSql out;
+    for (const auto& condition : query.conditions) {
+        out.sql += out.values.empty() ? " WHERE " : " AND ";
+        out.values.push_back(condition.value);
+        const auto parameter = folded("$" + std::to_string(out.values.size()) + "::text");
+        out.sql += folded(kColumnNames[condition.column]);
+        if (condition.comparison == Comparison::Equals)
+            out.sql += " = " + parameter;
+        else
+            out.sql += " LIKE " + parameter + " ESCAPE ''";
+    }
+    return out;
+}
+
+bool matchesNoStoredRow(const CatalogueQuery& query)
+{
+    for (const auto& condition : query.conditions)
+        if (condition.value.find('\0') != std::string::npos
+            || !utf8::is_valid(condition.value.begin(), condition.value.end()))
+            return true;
+    return false;
+}
+
+} // namespace vantorel
