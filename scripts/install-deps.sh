@@ -16,6 +16,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth x11-apps
   python3 python3-pil
+  strace bc
 )
 
 missing=()

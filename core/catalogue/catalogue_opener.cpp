@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_opener.h"
 
+#include "catalogue/catalogue_cipher.h"
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
 #include "catalogue/jet/access_format.h"
@@ -88,7 +89,7 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
     SqliteDb db(raw);
     if (rc != SQLITE_OK)
         return failure(CatalogueErrorKind::Unreadable, file, lastError(db.get()));
-    if (sqlite3_key(db.get(), password.data(), static_cast<int>(password.size())) != SQLITE_OK)
+    if (!keyCatalogue(db.get(), password))
         return failure(CatalogueErrorKind::Unreadable, file, lastError(db.get()));
     // The first read decrypts page 1: a wrong key shows here.
     if (!execute(db.get(), "SELECT count(*) FROM sqlite_master")) {

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_writer.h"
 
+#include "catalogue/catalogue_cipher.h"
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
 #include "catalogue/row_inserter.h"
@@ -25,6 +26,18 @@ Error failure(const std::filesystem::path& file, const std::string& cause)
 bool syncFile(const std::filesystem::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// After a rename the folder's entry is what a power cut could lose; syncing the folder keeps it.
+bool syncFolderOf(const std::filesystem::path& file)
+{
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
@@ -94,7 +107,7 @@ Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::files
     };
     if (rc != SQLITE_OK)
         return abandon(lastError(db.get()));
-    if (sqlite3_key(db.get(), password.data(), static_cast<int>(password.size())) != SQLITE_OK)
+    if (!keyCatalogue(db.get(), password))
         return abandon("cannot key the new catalogue");
     // No journal and no syncing while building: a failed build is thrown away whole, and finish() syncs
     // the file once. The 64 MiB page cache (negative: KiB) holds more of the indexes being built, which
@@ -131,6 +144,9 @@ Result<Done> CatalogueWriter::finish()
         return failure(impl_->target, std::strerror(errno));
     }
     impl_->finished = true;
+    if (!syncFolderOf(impl_->target))
+        return failure(impl_->target,
+                       std::string("in place, but its folder could not be synced to disk: ") + std::strerror(errno));
     return Done{};
 }
 

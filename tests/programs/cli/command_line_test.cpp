@@ -290,3 +290,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+struct SyncCase {
+    const char* name;
+    bool replace;
+};
+
+class BuildSync : public CommandLine, public testing::WithParamInterface<SyncCase> {};
+
+// A completed build survives a power cut: the new file is synced, put in place, and then its folder is
+// synced so that the rename itself is on the disk. Watched with strace.
+TEST_P(BuildSync, SyncsTheFolderAfterPuttingTheFileInPlace)
+{
+    if (!std::filesystem::exists("/usr/bin/strace"))
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh installs it)";
+    std::vector<std::string> args{"-f",
+                                  "-e",
+                                  "trace=openat,rename,renameat,renameat2,link,linkat,fsync",
+                                  "-o",
+                                  file("trace.log").string(),
+                                  kTool.string(),
+                                  "build",
+                                  "--csv",
+                                  file("small.csv").string(),
+                                  "--out",
+                                  file("new.lcz").string(),
+                                  "--password-file",
+                                  file("password.txt").string()};
+    if (GetParam().replace) {
+        std::filesystem::copy_file(file("db1.lcz"), file("new.lcz"));
+        args.push_back("--force");
+    }
+    const auto result = test::runProcess("/usr/bin/strace", args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto trace = readTextFile(file("trace.log")).value();
+    const auto placed = trace.find(GetParam().replace ? "rename(" : "link(");
+    ASSERT_NE(placed, std::string::npos) << trace;
+    // openat(AT_FDCWD, "<folder>", O_RDONLY|O_DIRECTORY...) = N, then fsync(N), both after the rename.
+    const auto opened = trace.find("\"" + folder_.path().string() + "\", O_RDONLY|O_", placed);
+    ASSERT_NE(opened, std::string::npos) << trace;
+    const auto equals = trace.find("= ", opened);
+    const auto fd = trace.substr(equals + 2, trace.find('\n', equals) - equals - 2);
+    EXPECT_NE(trace.find("fsync(" + fd + ")", opened), std::string::npos) << trace;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BuildSync, testing::Values(SyncCase{"NewFile", false}, SyncCase{"Replacing", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace vantorel
