@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "       vantorel-catalogue export [--catalogue FILE] [--password-file FILE] [--out FILE] [--force]\n"
     "       vantorel-catalogue info [--catalogue FILE] [--password-file FILE]\n"
     "       vantorel-catalogue import-jet --jet FILE [--jet-password-file FILE] --out FILE [--password-file FILE]\n"
-    "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n";
+    "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n"
+    "       vantorel-catalogue decode TEXT [--format json|text]\n";
 
 constexpr const char* kVersion = "vantorel-catalogue " VANTOREL_VERSION "\n";
 
@@ -33,6 +34,7 @@ struct Command {
     int (*run)(const CliArgs&, CliContext&);
     std::set<std::string> valued;
     std::set<std::string> flags;
+    std::size_t operands = 0;
 };
 
 const std::map<std::string, Command>& commands()
@@ -46,6 +48,7 @@ const std::map<std::string, Command>& commands()
         {"export", {runExport, {"catalogue", "password-file", "out"}, {"force"}}},
         {"info", {runInfo, {"catalogue", "password-file"}, {}}},
         {"import-jet", {runImportJet, {"jet", "jet-password-file", "out", "password-file", "table", "map"}, {"force"}}},
+        {"decode", {runDecode, {"format"}, {}, 1}},
     };
     return table;
 }
@@ -54,7 +57,7 @@ Result<CliArgs> parseCommand(const std::vector<std::string>& args, const Command
 {
     auto flags = command.flags;
     flags.insert("help");
-    auto parsed = parseCliArgs(args, command.valued, flags);
+    auto parsed = parseCliArgs(args, command.valued, flags, command.operands);
     if (!parsed)
         return parsed;
     for (const auto& [name, value] : parsed->options)

@@ -11,16 +11,25 @@ std::optional<std::string> CliArgs::option(const std::string& name) const
 }
 
 Result<CliArgs> parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
-                             const std::set<std::string>& flags)
+                             const std::set<std::string>& flags, std::size_t maxOperands)
 {
     if (args.empty())
         return Error{"no command given"};
     CliArgs parsed;
     parsed.command = args[0];
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string arg = args[i] == "-h" ? "--help" : args[i];
-        if (!arg.starts_with("--"))
-            return Error{"unexpected argument: " + arg};
+        const std::string arg = args[i] == "-h" && !optionsEnded ? "--help" : args[i];
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !arg.starts_with("--")) {
+            if (parsed.operands.size() == maxOperands)
+                return Error{"unexpected argument: " + arg};
+            parsed.operands.push_back(arg);
+            continue;
+        }
         const auto equals = arg.find('=');
         const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         if (parsed.flags.contains(name) || parsed.options.contains(name))

@@ -32,6 +32,7 @@ int runSearch(const CliArgs& args, CliContext& context);
 int runExport(const CliArgs& args, CliContext& context);
 int runInfo(const CliArgs& args, CliContext& context);
 int runImportJet(const CliArgs& args, CliContext& context);
+int runDecode(const CliArgs& args, CliContext& context);
 
 // --catalogue, or db1.lcz in the application folder.
 [[nodiscard]] std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& context);
