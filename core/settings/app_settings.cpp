@@ -1,24 +1,81 @@
 #include "settings/app_settings.h"
 
+#include "catalogue/catalogue_store.h"
 #include "common/text_file.h"
 #include "settings/ini_file.h"
 
+#include <system_error>
+
 namespace vantorel {
 
-Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile)
+namespace {
+
+struct TextSetting {
+    const char* section;
+    const char* key;
+    std::string AppSettings::*field;
+};
+
+// The settings that are plain texts; a new one is one more row.
+constexpr TextSetting kTextSettings[] = {
+    {"catalogue", "password", &AppSettings::cataloguePassword},
+    {"company", "phone", &AppSettings::companyPhone},
+    {"company", "fax", &AppSettings::companyFax},
+    {"company", "address", &AppSettings::companyAddress},
+    {"about", "developer", &AppSettings::developerName},
+    {"about", "rights", &AppSettings::rightsNotice},
+    {"web", "host", &AppSettings::webSiteHost},
+};
+
+Result<IniFile> readIniFile(const std::filesystem::path& file)
 {
-    auto text = readTextFile(iniFile);
+    auto text = readTextFile(file);
     if (!text)
         return text.error();
     auto ini = IniFile::parse(text.value());
     if (!ini)
-        return Error{iniFile.string() + ": " + ini.error().message};
-    const auto& values = ini.value();
-    return AppSettings{
-        values.value("catalogue", "password"), values.value("company", "phone"),    values.value("company", "fax"),
-        values.value("company", "address"),    values.value("about", "developer"),  values.value("about", "rights"),
-        values.value("web", "host"),           values.has("catalogue", "password"),
-    };
+        return Error{file.string() + ": " + ini.error().message};
+    return ini;
+}
+
+// Takes every key `ini` has over what earlier files gave.
+void applySettings(const IniFile& ini, const std::filesystem::path& file, const Installation& installation,
+                   AppSettings& settings)
+{
+    for (const auto& setting : kTextSettings)
+        if (ini.has(setting.section, setting.key))
+            settings.*setting.field = ini.value(setting.section, setting.key);
+    settings.cataloguePasswordSet = settings.cataloguePasswordSet || ini.has("catalogue", "password");
+    if (ini.has("catalogue", "file")) {
+        const std::filesystem::path named = ini.value("catalogue", "file");
+        // An empty value puts the installation's own catalogue back.
+        settings.catalogueFile =
+            named.empty() ? installation.dataFolder / kCatalogueFileName : file.parent_path() / named;
+    }
+}
+
+} // namespace
+
+Result<AppSettings> loadAppSettings(const Installation& installation)
+{
+    AppSettings settings;
+    settings.catalogueFile = installation.dataFolder / kCatalogueFileName;
+    for (std::size_t i = 0; i < installation.settingsFiles.size(); ++i) {
+        const auto& file = installation.settingsFiles[i];
+        std::error_code ec;
+        if (i > 0 && !std::filesystem::exists(file, ec))
+            continue;
+        auto ini = readIniFile(file);
+        if (!ini)
+            return ini.error();
+        applySettings(ini.value(), file, installation, settings);
+    }
+    return settings;
+}
+
+Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile)
+{
+    return loadAppSettings(Installation{iniFile.parent_path(), {iniFile}});
 }
 
 Result<std::string> readPasswordFile(const std::filesystem::path& file)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "common/result.h"
+#include "settings/installation.h"
 
 #include <filesystem>
 #include <string>
 
 namespace vantorel {
 
-// The installation's settings, from vantorel.ini in the application folder.
+// The installation's settings, from its vantorel.ini files.
 struct AppSettings {
     std::string cataloguePassword;     // [catalogue] password; never shown, logged or written by the programs
     std::string companyPhone;          // [company] phone
@@ -16,13 +17,20 @@ struct AppSettings {
     std::string developerName;         // [about] developer
     std::string rightsNotice;          // [about] rights
     std::string webSiteHost;           // [web] host
-    bool cataloguePasswordSet = false; // the file has a [catalogue] password line, empty or not
+    bool cataloguePasswordSet = false; // a settings file has a [catalogue] password line, empty or not
+    // [catalogue] file, relative to the folder of the settings file that names it; when no file names
+    // one, db1.lcz in the data folder.
+    std::filesystem::path catalogueFile;
 };
 
 inline constexpr const char* kSettingsFileName = "vantorel.ini";
 
-// Reads the settings file. A missing, unreadable or malformed file is an error naming the file and the
-// line; absent keys read as empty texts.
+// Reads the installation's settings files in order, each key of a later file replacing the same key of
+// an earlier one. The first file must exist; a later one is skipped when absent. A file that cannot be
+// read or is malformed is an error naming the file and the line; absent keys read as empty texts.
+[[nodiscard]] Result<AppSettings> loadAppSettings(const Installation& installation);
+
+// The settings of a folder that holds vantorel.ini and db1.lcz together.
 [[nodiscard]] Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile);
 
 // Reads a password file: its first line, without the line break and without the byte-order mark that
