@@ -34,7 +34,8 @@ std::filesystem::path laidOutFolder(const QTemporaryDir& folder, const std::file
 } // namespace
 
 BenchWindow::BenchWindow(const std::filesystem::path& catalogue)
-    : window_(laidOutFolder(folder_, catalogue), [](const QUrl&) {}), controls_(findMainWindowControls(window_))
+    : window_(portableInstallation(laidOutFolder(folder_, catalogue)), [](const QUrl&) {}),
+      controls_(findMainWindowControls(window_))
 {
     window_.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&window_));

@@ -18,7 +18,7 @@ set(packaging_out "${CMAKE_BINARY_DIR}/packaging")
 install(TARGETS vantorel vantorel-catalogue RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${VANTOREL_APP_DIR}/db1.lcz" DESTINATION "${VANTOREL_DATA_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/img/" DESTINATION "${VANTOREL_DATA_DIR}/img")
-install(FILES "${CMAKE_SOURCE_DIR}/settings/vantorel.ini" DESTINATION "${VANTOREL_SETTINGS_DIR}")
+install(FILES "${CMAKE_SOURCE_DIR}/core/settings/vantorel.ini" DESTINATION "${VANTOREL_SETTINGS_DIR}")
 
 install(FILES "${packaging_dir}/${VANTOREL_DESKTOP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${packaging_dir}/${VANTOREL_DESKTOP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

@@ -2,7 +2,7 @@
 
 namespace vantorel {
 
-// The banner pointer, relative to the application folder (the catalogue's name is kCatalogueFileName).
+// The banner pointer, relative to the data folder (the catalogue's name is kCatalogueFileName).
 inline constexpr const char* kBannerCursorFile = "img/harrow.cur";
 
 // The pictures built into the program.

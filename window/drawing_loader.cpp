@@ -8,9 +8,9 @@
 
 namespace vantorel {
 
-QPixmap loadDrawingPicture(const std::filesystem::path& appFolder, const std::string& type)
+QPixmap loadDrawingPicture(const std::filesystem::path& dataFolder, const std::string& type)
 {
-    for (const auto& candidate : drawingCandidates(appFolder, type)) {
+    for (const auto& candidate : drawingCandidates(dataFolder, type)) {
         // QImageReader reads the file itself every time; QPixmap::load would answer from its cache.
         QImageReader reader(QString::fromStdString(candidate.string()));
         reader.setDecideFormatFromContent(true);

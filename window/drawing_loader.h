@@ -7,8 +7,8 @@
 
 namespace vantorel {
 
-// The drawing of a bearing type, read from the application folder's img/ now (nothing is cached):
+// The drawing of a bearing type, read from the data folder's img/ now (nothing is cached):
 // the type's own drawing, else the fallback drawing, else an empty picture.
-[[nodiscard]] QPixmap loadDrawingPicture(const std::filesystem::path& appFolder, const std::string& type);
+[[nodiscard]] QPixmap loadDrawingPicture(const std::filesystem::path& dataFolder, const std::string& type);
 
 } // namespace vantorel

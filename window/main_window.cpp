@@ -30,8 +30,8 @@ constexpr const char* kBannerToolTip = "点击可以进入本公司";
 
 } // namespace
 
-MainWindow::MainWindow(std::filesystem::path appFolder, WebOpener openWebAddress, QWidget* parent)
-    : QMainWindow(parent), appFolder_(std::move(appFolder)), openWebAddress_(std::move(openWebAddress))
+MainWindow::MainWindow(Installation installation, WebOpener openWebAddress, QWidget* parent)
+    : QMainWindow(parent), installation_(std::move(installation)), openWebAddress_(std::move(openWebAddress))
 {
     // Without readable settings the contact details stay empty; the first search reports the file.
     static_cast<void>(loadSettings());
@@ -68,14 +68,11 @@ const QString& MainWindow::selectedType() const
 
 std::optional<SearchFailure> MainWindow::loadSettings()
 {
-    const auto iniFile = appFolder_ / kSettingsFileName;
-    auto settings = loadAppSettings(iniFile);
-    if (!settings) {
-        std::error_code ec;
-        return settingsFailure(iniFile, std::filesystem::exists(iniFile, ec), settings.error());
-    }
+    auto settings = loadAppSettings(installation_);
+    if (!settings)
+        return settingsFailure(settings.error());
     settings_ = std::move(settings.value());
-    store_ = std::make_unique<CatalogueStore>(appFolder_ / kCatalogueFileName, settings_.cataloguePassword);
+    store_ = std::make_unique<CatalogueStore>(settings_.catalogueFile, settings_.cataloguePassword);
     return std::nullopt;
 }
 
@@ -112,7 +109,7 @@ void MainWindow::initMainWindow()
         controls_.DataGrid2->setGeometry(placedGeometry(controls_.DataGrid2->geometry(), kFuzzyGridRaised));
     colourResultGrid(*controls_.DataGrid1);
     colourResultGrid(*controls_.DataGrid2);
-    controls_.Image1->setCursor(cursorFromFile(appFolder_ / kBannerCursorFile));
+    controls_.Image1->setCursor(cursorFromFile(installation_.dataFolder / kBannerCursorFile));
 }
 
 void MainWindow::onCriterionKeyPress(int code)

@@ -29,10 +29,10 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window over the installation in `appFolder` (vantorel.ini, db1.lcz, img/). Web addresses go
-    // to `openWebAddress`. Reads the settings (a missing or bad file leaves the contact details empty)
-    // and runs initMainWindow; opens no catalogue.
-    explicit MainWindow(std::filesystem::path appFolder, WebOpener openWebAddress = systemWebOpener(),
+    // The window over `installation` (its settings files, the catalogue, img/). Web addresses go to
+    // `openWebAddress`. Reads the settings (a missing or bad file leaves the contact details empty) and
+    // runs initMainWindow; opens no catalogue.
+    explicit MainWindow(Installation installation, WebOpener openWebAddress = systemWebOpener(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -85,7 +85,7 @@ private:
     void reportSearchFailure(const SearchFailure& failure);
     void writeDetails(const RowDetails& details);
 
-    std::filesystem::path appFolder_;
+    Installation installation_;
     WebOpener openWebAddress_;
     AppSettings settings_;
     std::unique_ptr<CatalogueStore> store_;

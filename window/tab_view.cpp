@@ -26,7 +26,7 @@ void MainWindow::onTabClick()
 
 void MainWindow::loadDrawing()
 {
-    controls_.Picture1->setPixmap(loadDrawingPicture(appFolder_, selectedType_.toStdString()));
+    controls_.Picture1->setPixmap(loadDrawingPicture(installation_.dataFolder, selectedType_.toStdString()));
 }
 
 } // namespace vantorel

@@ -8,9 +8,9 @@ bool isDrawingFileName(const std::string& type)
            && type.find("..") == std::string::npos;
 }
 
-std::vector<std::filesystem::path> drawingCandidates(const std::filesystem::path& appFolder, const std::string& type)
+std::vector<std::filesystem::path> drawingCandidates(const std::filesystem::path& dataFolder, const std::string& type)
 {
-    const auto img = appFolder / "img";
+    const auto img = dataFolder / "img";
     std::vector<std::filesystem::path> candidates;
     if (isDrawingFileName(type))
         candidates.push_back(img / (type + ".gif"));

@@ -22,10 +22,10 @@ SearchFailure catalogueFailure(const CatalogueError& error)
     return failure("无法打开轴承目录：", error.file, causeOf(error.kind).chinese, error.detail);
 }
 
-SearchFailure settingsFailure(const std::filesystem::path& iniFile, bool present, const Error& error)
+SearchFailure settingsFailure(const SettingsError& error)
 {
-    return failure("无法读取设置文件：", iniFile, present ? "文件无法读取或格式有误" : "文件不存在",
-                   present ? error.message : std::string());
+    return failure("无法读取设置文件：", error.file, error.present ? "文件无法读取或格式有误" : "文件不存在",
+                   error.present ? error.message : std::string());
 }
 
 } // namespace vantorel

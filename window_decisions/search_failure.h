@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_error.h"
 #include "common/result.h"
 #include "info/info_texts.h"
+#include "settings/app_settings.h"
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,8 @@ struct SearchFailure {
 // The catalogue could not be opened or read.
 [[nodiscard]] SearchFailure catalogueFailure(const CatalogueError& error);
 
-// The settings file, which holds the catalogue password, could not be read; `present` tells whether the
-// file exists at all, `error` is the reader's own account.
-[[nodiscard]] SearchFailure settingsFailure(const std::filesystem::path& iniFile, bool present, const Error& error);
+// A settings file, which may hold the catalogue password, could not be read: the box names the file, says
+// whether it is missing or unusable and, for one that is there, gives the reader's own account.
+[[nodiscard]] SearchFailure settingsFailure(const SettingsError& error);
 
 } // namespace vantorel

@@ -27,15 +27,17 @@ constexpr TextSetting kTextSettings[] = {
     {"web", "host", &AppSettings::webSiteHost},
 };
 
-Result<IniFile> readIniFile(const std::filesystem::path& file)
+Result<IniFile, SettingsError> readIniFile(const std::filesystem::path& file)
 {
     auto text = readTextFile(file);
-    if (!text)
-        return text.error();
+    if (!text) {
+        std::error_code ec;
+        return SettingsError{file, std::filesystem::exists(file, ec), text.error().message};
+    }
     auto ini = IniFile::parse(text.value());
     if (!ini)
-        return Error{file.string() + ": " + ini.error().message};
-    return ini;
+        return SettingsError{file, true, file.string() + ": " + ini.error().message};
+    return std::move(ini.value());
 }
 
 // Takes every key `ini` has over what earlier files gave.
@@ -56,7 +58,7 @@ void applySettings(const IniFile& ini, const std::filesystem::path& file, const 
 
 } // namespace
 
-Result<AppSettings> loadAppSettings(const Installation& installation)
+Result<AppSettings, SettingsError> loadAppSettings(const Installation& installation)
 {
     AppSettings settings;
     settings.catalogueFile = installation.dataFolder / kCatalogueFileName;
@@ -73,7 +75,7 @@ Result<AppSettings> loadAppSettings(const Installation& installation)
     return settings;
 }
 
-Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile)
+Result<AppSettings, SettingsError> loadAppSettings(const std::filesystem::path& iniFile)
 {
     return loadAppSettings(Installation{iniFile.parent_path(), {iniFile}});
 }

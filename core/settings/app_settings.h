@@ -25,13 +25,20 @@ struct AppSettings {
 
 inline constexpr const char* kSettingsFileName = "vantorel.ini";
 
+// A settings file that cannot be used: which one, whether it is there at all, and why.
+struct SettingsError {
+    std::filesystem::path file;
+    bool present = false;
+    std::string message; // names the file and, for a malformed one, the line
+};
+
 // Reads the installation's settings files in order, each key of a later file replacing the same key of
 // an earlier one. The first file must exist; a later one is skipped when absent. A file that cannot be
 // read or is malformed is an error naming the file and the line; absent keys read as empty texts.
-[[nodiscard]] Result<AppSettings> loadAppSettings(const Installation& installation);
+[[nodiscard]] Result<AppSettings, SettingsError> loadAppSettings(const Installation& installation);
 
 // The settings of a folder that holds vantorel.ini and db1.lcz together.
-[[nodiscard]] Result<AppSettings> loadAppSettings(const std::filesystem::path& iniFile);
+[[nodiscard]] Result<AppSettings, SettingsError> loadAppSettings(const std::filesystem::path& iniFile);
 
 // Reads a password file: its first line, without the line break and without the byte-order mark that
 // Notepad writes at the start of a UTF-8 file.

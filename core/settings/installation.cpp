@@ -33,12 +33,16 @@ UserFolders userFoldersFromEnvironment()
     return {environmentValue("XDG_CONFIG_HOME"), environmentValue("HOME")};
 }
 
+Installation portableInstallation(const std::filesystem::path& folder)
+{
+    return {folder, {folder / kSettingsFileName}};
+}
+
 Installation locateInstallation(const std::filesystem::path& appFolder, const UserFolders& user)
 {
     std::error_code ec;
-    const auto portableSettings = appFolder / kSettingsFileName;
-    if (std::filesystem::exists(portableSettings, ec) || appFolder.filename() != "bin")
-        return {appFolder, {portableSettings}};
+    if (std::filesystem::exists(appFolder / kSettingsFileName, ec) || appFolder.filename() != "bin")
+        return portableInstallation(appFolder);
 
     const auto prefix = appFolder.parent_path();
     // /usr keeps its settings in /etc; so does an unpacked package's ROOT/usr in ROOT/etc.

@@ -21,6 +21,9 @@ struct UserFolders {
 
 [[nodiscard]] UserFolders userFoldersFromEnvironment();
 
+// A folder that holds vantorel.ini, db1.lcz and img/ together.
+[[nodiscard]] Installation portableInstallation(const std::filesystem::path& folder);
+
 // Where the files of the program running from `appFolder` are, in this order:
 //  - vantorel.ini beside the program: a portable folder that holds everything, read by itself;
 //  - otherwise, the program in PREFIX/bin: the settings in /etc/vantorel/vantorel.ini for a prefix named

@@ -6,7 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    vantorel::MainWindow window(vantorel::applicationFolder());
+    vantorel::MainWindow window(
+        vantorel::locateInstallation(vantorel::applicationFolder(), vantorel::userFoldersFromEnvironment()));
     window.show();
     return application.exec();
 }

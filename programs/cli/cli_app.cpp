@@ -98,9 +98,9 @@ int runParsed(const std::vector<std::string>& args, CliContext& context)
 } // namespace
 
 int runCatalogueTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const std::filesystem::path& appFolder, bool errIsTerminal)
+                     const Installation& installation, bool errIsTerminal)
 {
-    CliContext context{out, err, appFolder, errIsTerminal};
+    CliContext context{out, err, installation, errIsTerminal};
     int code = kExitOk;
     try {
         code = runParsed(args, context);
@@ -121,13 +121,26 @@ std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& conte
 {
     if (const auto file = args.option("catalogue"))
         return *file;
-    return context.appFolder / kCatalogueFileName;
+    const auto settings = loadAppSettings(context.installation);
+    return settings ? settings->catalogueFile : context.installation.dataFolder / kCatalogueFileName;
 }
 
-std::filesystem::path settingsFile(const CliContext& context)
+namespace {
+
+// The settings files that are there (the first even when it is not), for a message about a setting.
+std::string settingsNames(const CliContext& context)
 {
-    return context.appFolder / kSettingsFileName;
+    std::string names;
+    for (const auto& file : context.installation.settingsFiles) {
+        std::error_code ec;
+        if (!names.empty() && !std::filesystem::exists(file, ec))
+            continue;
+        names.append(names.empty() ? "" : " and ").append(file.string());
+    }
+    return names;
 }
+
+} // namespace
 
 Result<std::string> resolvePassword(const CliArgs& args, const CliContext& context)
 {
@@ -137,14 +150,14 @@ Result<std::string> resolvePassword(const CliArgs& args, const CliContext& conte
             return Error{*file + ": the password on its first line must be 13 printable ASCII characters"};
         return password;
     }
-    const auto ini = settingsFile(context);
-    auto settings = loadAppSettings(ini);
+    auto settings = loadAppSettings(context.installation);
     if (!settings)
-        return settings.error();
+        return Error{settings.error().message};
     if (!settings->cataloguePasswordSet)
-        return Error{ini.string() + ": the [catalogue] password setting is missing"};
+        return Error{settingsNames(context) + ": the [catalogue] password setting is missing"};
     if (!isValidCataloguePassword(settings->cataloguePassword))
-        return Error{ini.string() + ": the [catalogue] password setting must be 13 printable ASCII characters"};
+        return Error{settingsNames(context)
+                     + ": the [catalogue] password setting must be 13 printable ASCII characters"};
     return settings->cataloguePassword;
 }
 
@@ -157,7 +170,8 @@ std::optional<int> refuseOutput(const CliArgs& args, CliContext& context, std::v
         if (const auto file = args.option(option))
             inputs.emplace_back(*file);
     if (!args.option("password-file"))
-        inputs.push_back(settingsFile(context));
+        for (const auto& file : context.installation.settingsFiles)
+            inputs.push_back(file);
     if (auto checked = checkOutputTarget(*out, inputs, args.flags.contains("force")); !checked)
         return reportFailure(checked.error().message, kExitFailed, context);
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_error.h"
 #include "cli/cli_args.h"
+#include "settings/installation.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,7 +24,7 @@ enum ExitCode : int {
 struct CliContext {
     std::ostream& out;
     std::ostream& err;
-    std::filesystem::path appFolder;
+    Installation installation;
     bool errIsTerminal = false; // progress is shown only on a terminal
 };
 
@@ -34,7 +35,8 @@ int runInfo(const CliArgs& args, CliContext& context);
 int runImportJet(const CliArgs& args, CliContext& context);
 int runDecode(const CliArgs& args, CliContext& context);
 
-// --catalogue, or db1.lcz in the application folder.
+// --catalogue, else the installation's catalogue: the settings' [catalogue] file, or db1.lcz in the data
+// folder (also when the settings cannot be read; resolvePassword reports that).
 [[nodiscard]] std::filesystem::path catalogueFile(const CliArgs& args, const CliContext& context);
 // The catalogue password: the first line of --password-file, else the password setting of vantorel.ini.
 // An error names where the password came from and never contains it.

@@ -10,5 +10,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     vantorel::FdOutput output(STDOUT_FILENO);
     std::ostream out(&output);
-    return vantorel::runCatalogueTool(args, out, std::cerr, vantorel::applicationFolder(), isatty(2) != 0);
+    const auto installation =
+        vantorel::locateInstallation(vantorel::applicationFolder(), vantorel::userFoldersFromEnvironment());
+    return vantorel::runCatalogueTool(args, out, std::cerr, installation, isatty(2) != 0);
 }

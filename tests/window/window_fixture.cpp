@@ -21,7 +21,8 @@ WindowFixture::WindowFixture(const std::function<void(const std::filesystem::pat
     layOutAppFolder(folder_);
     if (prepare)
         prepare(folder_);
-    window_ = std::make_unique<MainWindow>(folder_, [this](const QUrl& address) { opened_.append(address); });
+    window_ = std::make_unique<MainWindow>(portableInstallation(folder_),
+                                           [this](const QUrl& address) { opened_.append(address); });
 }
 
 WindowFixture::~WindowFixture() = default;

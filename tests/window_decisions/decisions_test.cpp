@@ -201,12 +201,12 @@ void DecisionsTest::catalogueFailureNamesFileAndCause()
 
 void DecisionsTest::settingsFailureNamesFile()
 {
-    const auto missing = settingsFailure("/opt/vantorel/vantorel.ini", false, Error{"cannot open"});
+    const auto missing = settingsFailure({"/opt/vantorel/vantorel.ini", false, "cannot open"});
     QCOMPARE(QString::fromStdString(missing.box.text),
              QStringLiteral("\r\n\n无法读取设置文件：/opt/vantorel/vantorel.ini\r\n\n原因：文件不存在"));
     QCOMPARE(QString::fromStdString(missing.status), QStringLiteral("搜索失败：vantorel.ini 文件不存在"));
 
-    const auto malformed = settingsFailure("/opt/vantorel/vantorel.ini", true, Error{"line 3: expected key = value"});
+    const auto malformed = settingsFailure({"/opt/vantorel/vantorel.ini", true, "line 3: expected key = value"});
     QCOMPARE(QString::fromStdString(malformed.box.text),
              QStringLiteral("\r\n\n无法读取设置文件：/opt/vantorel/vantorel.ini\r\n\n原因：文件无法读取或格式有误"
                             "\r\n\n详细：line 3: expected key = value"));
