@@ -88,7 +88,7 @@ Result<std::unique_ptr<CatalogueWriter>> CatalogueWriter::start(const std::files
 
     // A unique name in the target's own folder, so that the final rename stays on one file system.
     auto pattern = (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path())
-                   / ("." + target.filename().string() + ".build-XXXXXX");
+                   / std::string(".").append(target.filename().string()).append(".build-XXXXXX");
     std::string name = pattern.string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0)

@@ -21,13 +21,14 @@ SqlText selectSql(const CatalogueQuery& query, std::string_view selectList)
         const bool equals = condition.comparison == Comparison::Equals;
         // A run of '%' costs SQLite's LIKE time on every row; one '%' means the same.
         out.values.push_back(equals ? condition.value : collapsedLikePattern(condition.value));
-        const auto parameter = "?" + std::to_string(out.values.size());
+        const auto number = std::to_string(out.values.size());
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
         if (equals)
-            out.sql += column + " = " + parameter + " COLLATE NOCASE";
+            out.sql.append(column).append(" = ?").append(number).append(" COLLATE NOCASE");
         else if (out.values.back().size() <= kLikePatternLimit)
-            out.sql += column + " LIKE " + parameter;
+            out.sql.append(column).append(" LIKE ?").append(number);
         else // SQLite refuses such patterns; our own matcher takes any length, at the cost of a scan
-            out.sql += "vantorel_like(" + column + ", " + parameter + ")";
+            out.sql.append("vantorel_like(").append(column).append(", ?").append(number).append(")");
     }
     return out;
 }

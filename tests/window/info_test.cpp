@@ -129,7 +129,7 @@ void InfoTest::webSiteNotOpenedForBadHost()
 {
     QFETCH(QString, host);
     WindowFixture fixture(
-        [&](const std::filesystem::path& folder) { setIniValue(folder, "host", "\"" + host.toStdString() + "\""); });
+        [&](const std::filesystem::path& folder) { setIniValue(folder, "host", '"' + host.toStdString() + '"'); });
     QVERIFY(fixture.showActive());
     trigger(fixture, "openwj");
     QTest::mouseClick(fixture.control<QLabel>("Image1"), Qt::LeftButton);
