@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests, the benchmarks and the
-# screenshots need. Safe to run again: it only installs what is missing.
+# Installs, from Debian's packages, whatever the build, the tests, the benchmarks, the package
+# (dpkg-shlibdeps, the validators, lintian) and the screenshots need. Safe to run again: it only
+# installs what is missing.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   xvfb xauth x11-apps
   python3 python3-pil
   strace bc
+  dpkg-dev desktop-file-utils appstream lintian file
 )
 
 missing=()
