@@ -62,7 +62,7 @@ Result<ReplacingFile, FileError> ReplacingFile::create(const std::filesystem::pa
     }
     // A unique name in the target's own folder, so that the final rename stays on one file system.
     const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    std::string name = (folder / ("." + target.filename().string() + ".part-XXXXXX")).string();
+    std::string name = (folder / std::string(".").append(target.filename().string()).append(".part-XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
         const int cause = errno;
