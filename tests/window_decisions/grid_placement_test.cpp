@@ -33,6 +33,11 @@ struct PlacementCase {
     GridPlacement expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FuzzyGridPlacement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FuzzyGridPlacement, IsLoweredOnlyBelowExactRows)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -24,6 +26,11 @@ struct BadCsv {
     std::string text;
     const char* error;
 };
+
+void PrintTo(const BadCsv& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RefusesBadCsv : public testing::TestWithParam<BadCsv> {};
 

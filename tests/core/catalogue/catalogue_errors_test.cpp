@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <functional>
 #include <random>
@@ -40,6 +42,11 @@ struct ErrorCase {
     CatalogueErrorKind kind;
     const char* detail; // a part of the message
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class OpeningFails : public testing::TestWithParam<ErrorCase> {};
 

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -44,6 +46,12 @@ struct MatchCase {
     std::string value;
     std::vector<std::string> expected; // can_x of the rows found
 };
+
+void PrintTo(const MatchCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << kColumnNames[c.column] << (c.comparison == Comparison::Equals ? " = " : " begins with ")
+         << '"' << c.value << '"';
+}
 
 class Matching : public SmallCatalogue, public testing::WithParamInterface<MatchCase> {};
 
@@ -151,6 +159,11 @@ struct PlanCase {
     CatalogueQuery query;
     const char* index;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.name << " through " << c.index;
+}
 
 class QueryPlan : public SmallCatalogue, public testing::WithParamInterface<PlanCase> {};
 

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -22,6 +24,11 @@ struct JetOpenCase {
     std::string password;
     CatalogueErrorKind kind;
 };
+
+void PrintTo(const JetOpenCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.fixture << ")";
+}
 
 class JetCatalogueOpening : public testing::TestWithParam<JetOpenCase> {};
 

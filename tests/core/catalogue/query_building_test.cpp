@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -12,6 +14,11 @@ struct CriterionCase {
     SearchCriteria criteria;
     bool given;
 };
+
+void PrintTo(const CriterionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class HasAnyCriterion : public testing::TestWithParam<CriterionCase> {};
 
@@ -49,6 +56,11 @@ struct QueryCase {
     MatchMode mode;
     std::vector<Condition> expected;
 };
+
+void PrintTo(const QueryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class BuildQuery : public testing::TestWithParam<QueryCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -45,6 +47,11 @@ struct PathCase {
     std::size_t exact;
     std::size_t fuzzy;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << c.exact << " exact, " << c.fuzzy << " fuzzy";
+}
 
 class SearchPath : public SearchOutcomeTest, public testing::WithParamInterface<PathCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantorel {
 namespace {
 
@@ -39,6 +41,11 @@ struct HostCase {
     std::string host;
     std::optional<std::string> address;
 };
+
+void PrintTo(const HostCase& c, std::ostream* out)
+{
+    *out << c.name << ": host \"" << c.host << '"';
+}
 
 class WebSite : public testing::TestWithParam<HostCase> {};
 

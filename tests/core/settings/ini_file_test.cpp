@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 namespace vantorel {
@@ -14,6 +16,11 @@ struct ValueCase {
     std::string text;
     std::string expected; // value of [s] k
 };
+
+void PrintTo(const ValueCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IniValue : public testing::TestWithParam<ValueCase> {};
 
@@ -43,6 +50,11 @@ struct BadIni {
     std::string text;
     const char* error;
 };
+
+void PrintTo(const BadIni& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IniRefuses : public testing::TestWithParam<BadIni> {};
 

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 namespace vantorel {
@@ -71,21 +73,36 @@ TEST_F(CatalogueTool, SearchAsTsv)
                           "status\t共搜索到1条记录\n");
 }
 
+struct HostileValue {
+    const char* name;
+    std::string value;
+};
+
+void PrintTo(const HostileValue& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.value.size() << " bytes)";
+}
+
 // Whatever the values, the tool answers with an outcome or a clear error, never a crash.
-class HostileValues : public CatalogueTool, public testing::WithParamInterface<std::string> {};
+class HostileValues : public CatalogueTool, public testing::WithParamInterface<HostileValue> {};
 
 TEST_P(HostileValues, AreSearchedAsPlainText)
 {
     for (const char* option : {"--model", "--brand", "--type", "--inner", "--kind"}) {
-        const auto result = search({option, GetParam()});
+        const auto result = search({option, GetParam().value});
         EXPECT_EQ(result.exitCode, 0) << option << ": " << result.err;
         EXPECT_THAT(result.out, HasSubstr("\"status\":\"共搜索到"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileValues,
-                         testing::Values("", "'", "\"", "%", "_", "' OR '1'='1", "\xff\xfe", std::string(100000, 'x'),
-                                         "--model"));
+                         testing::Values(HostileValue{"Empty", ""}, HostileValue{"Apostrophe", "'"},
+                                         HostileValue{"Quote", "\""}, HostileValue{"Percent", "%"},
+                                         HostileValue{"Underscore", "_"}, HostileValue{"SqlInjection", "' OR '1'='1"},
+                                         HostileValue{"InvalidUtf8", "\xff\xfe"},
+                                         HostileValue{"HundredThousandBytes", std::string(100000, 'x')},
+                                         HostileValue{"LooksLikeAnOption", "--model"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CatalogueTool, ExportWritesTheCatalogueBackAsCsv)
 {
@@ -137,6 +154,13 @@ struct FailureCase {
     int exitCode;
     const char* err;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name << ": vantorel-catalogue";
+    for (const auto& arg : c.args)
+        *out << ' ' << arg;
+}
 
 class ToolFails : public CatalogueTool, public testing::WithParamInterface<FailureCase> {};
 
@@ -243,6 +267,11 @@ struct ImportFailure {
     std::vector<std::string> args;
     const char* err;
 };
+
+void PrintTo(const ImportFailure& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.fixture << ")";
+}
 
 class ImportJetFails : public ImportJet, public testing::WithParamInterface<ImportFailure> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "jet_fixtures.h"
@@ -20,6 +22,11 @@ struct FormatCase {
     std::string bytes;
     AccessFormat expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DetectAccessFormat : public ::testing::TestWithParam<FormatCase> {};
 
@@ -48,6 +55,11 @@ struct FixtureFormat {
     const char* file;
     AccessFormat expected;
 };
+
+void PrintTo(const FixtureFormat& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.file << ")";
+}
 
 class FixtureAccessFormat : public ::testing::TestWithParam<FixtureFormat> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -15,6 +17,11 @@ struct DoubleCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out)
+{
+    *out << c.value << " as \"" << c.text << '"';
+}
 
 class AccessDoubleText : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -42,6 +49,11 @@ struct SingleCase {
     const char* text;
 };
 
+void PrintTo(const SingleCase& c, std::ostream* out)
+{
+    *out << c.value << " as \"" << c.text << '"';
+}
+
 class AccessSingleText : public ::testing::TestWithParam<SingleCase> {};
 
 TEST_P(AccessSingleText, WritesSevenDigits)
@@ -63,6 +75,11 @@ struct CurrencyCase {
     const char* text;
 };
 
+void PrintTo(const CurrencyCase& c, std::ostream* out)
+{
+    *out << c.tenThousandths << " ten-thousandths as \"" << c.text << '"';
+}
+
 class AccessCurrencyText : public ::testing::TestWithParam<CurrencyCase> {};
 
 TEST_P(AccessCurrencyText, DropsTrailingZeros)
@@ -82,6 +99,11 @@ struct DecimalCase {
     const char* text;
 };
 
+void PrintTo(const DecimalCase& c, std::ostream* out)
+{
+    *out << '"' << c.stored << "\" as \"" << c.text << '"';
+}
+
 class TrimmedDecimalText : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(TrimmedDecimalText, KeepsOnlySignificantFraction)
@@ -98,6 +120,11 @@ struct DateCase {
     double jetDate;
     const char* text;
 };
+
+void PrintTo(const DateCase& c, std::ostream* out)
+{
+    *out << c.jetDate << " as \"" << c.text << '"';
+}
 
 class AccessDateText : public ::testing::TestWithParam<DateCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -93,6 +95,11 @@ struct PatchCase {
     std::function<void(std::string&)> patch;
     CatalogueRow firstRow;
 };
+
+void PrintTo(const PatchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 void replaceFirst(std::string& bytes, const std::string& from, const std::string& to)
 {
@@ -202,6 +209,11 @@ struct FailureCase {
     CatalogueErrorKind kind;
     const char* detail; // part of the error's detail
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.fixture << ")";
+}
 
 const JetReadOptions kTable1Options{"Table1", {{NewX, "Data"}, {CanX, "ID"}}, {}};
 

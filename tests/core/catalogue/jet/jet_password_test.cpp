@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 #include <string>
 #include <utility>
@@ -23,6 +25,11 @@ struct PasswordCase {
     const char* password;
     bool matches;
 };
+
+void PrintTo(const PasswordCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.file << ")";
+}
 
 class Jet4Password : public ::testing::TestWithParam<PasswordCase> {};
 
@@ -57,6 +64,11 @@ struct StoredCase {
     const char* file;
     std::u16string stored;
 };
+
+void PrintTo(const StoredCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.file << ")";
+}
 
 class StoredJet4Password : public ::testing::TestWithParam<StoredCase> {};
 
@@ -127,6 +139,11 @@ struct DamagedDateCase {
     const char* name;
     std::vector<std::pair<std::size_t, unsigned char>> flips;
 };
+
+void PrintTo(const DamagedDateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DamagedCreationDate : public ::testing::TestWithParam<DamagedDateCase> {};
 
