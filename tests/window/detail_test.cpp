@@ -118,8 +118,8 @@ private slots:
     void rowInEitherGridShowsItsValues();
     void lastGridMovedInWins();
     void columnChangeWritesAgain();
-    void emptyFuzzyResultBringsPlaceholders();
-    void emptyExactGridBringsPlaceholders();
+    void emptyGridBringsPlaceholders_data();
+    void emptyGridBringsPlaceholders();
     void searchAndResetKeepDetails();
     void doubleClickOpensDrawingView();
     void parameterTabShowsGridsAgain();
@@ -188,25 +188,25 @@ void DetailTest::columnChangeWritesAgain()
     verifyShows(fixture, catalogueRow("30205"));
 }
 
-void DetailTest::emptyFuzzyResultBringsPlaceholders()
+void DetailTest::emptyGridBringsPlaceholders_data()
 {
-    WindowFixture fixture;
-    fixture.searchModelNumber(QStringLiteral("6204"));
-    chooseFuzzyRow(fixture, QStringLiteral("6204ZZ"));
-    fixture.searchModelNumber(QStringLiteral("6205"));
-    QCOMPARE(fixture.control<QTableView>("DataGrid2")->model()->rowCount(), 0);
-    fixture.window().showRowDetails(*fixture.control<QTableView>("DataGrid2"));
-    verifyPlaceholders(fixture, QStringLiteral("描述"));
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("modelNumber"); // a search that leaves that grid without rows
+    QTest::newRow("fuzzy grid") << QStringLiteral("DataGrid2") << QStringLiteral("6205");
+    QTest::newRow("exact grid") << QStringLiteral("DataGrid1") << QStringLiteral("6204-2");
 }
 
-void DetailTest::emptyExactGridBringsPlaceholders()
+void DetailTest::emptyGridBringsPlaceholders()
 {
+    QFETCH(QString, grid);
+    QFETCH(QString, modelNumber);
     WindowFixture fixture;
     fixture.searchModelNumber(QStringLiteral("6204"));
     chooseFuzzyRow(fixture, QStringLiteral("6204ZZ"));
-    fixture.searchModelNumber(QStringLiteral("6204-2"));
-    QCOMPARE(fixture.control<QTableView>("DataGrid1")->model()->rowCount(), 0);
-    fixture.window().showRowDetails(*fixture.control<QTableView>("DataGrid1"));
+    fixture.searchModelNumber(modelNumber);
+    auto* view = fixture.control<QTableView>(grid.toLatin1().constData());
+    QCOMPARE(view->model()->rowCount(), 0);
+    fixture.window().showRowDetails(*view);
     verifyPlaceholders(fixture, QStringLiteral("描述"));
 }
 

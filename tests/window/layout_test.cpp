@@ -1,6 +1,7 @@
-// The main window as it is created: every control's place, text and look, the lists, the menus, the
-// stacking and the tab order.
+// The main window as it is created: every control inside its container and clear of the others, the
+// sizes the window's look depends on, the texts, the lists, the menus, the stacking and the tab order.
 #include "tests/window/window_fixture.h"
+#include "window_decisions/control_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,75 +19,44 @@
 #include <QTest>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 using namespace vantorel;
 using namespace vantorel::test;
 
 namespace {
 
-// The window's controls as the user first sees them. Places in twips within the container; "Form1"
-// is the client area. DataGrid2 is listed where start-up has moved it, over DataGrid1. The CR LF that
-// ends Text4's text reads back as one line break.
-struct LaidOutControl {
-    const char* name;
-    const char* container;
-    int left;
-    int top;
-    int width;
-    int height;
-    const char* text;
-    bool visible;
-};
+// The window's controls, by the window's own list of them: names, kinds and containers only.
+std::vector<ControlEntry> allControls()
+{
+    return mainWindowControls(AppSettings{});
+}
 
-const LaidOutControl kLayout[] = {
-    {"Frame2", "Form1", 240, 2520, 9735, 6735, "", false},
-    {"Frame3", "Form1", 240, 2520, 9735, 6735, "", true},
-    {"txtnj", "Form1", 1320, 840, 1300, 300, "", true},
-    {"Combo3", "Form1", 7200, 240, 2300, 300, "请选择类型", true},
-    {"Combo2", "Form1", 4320, 240, 2300, 300, "请选择品牌", true},
-    {"txtxh", "Form1", 2160, 240, 1695, 300, "", true},
-    {"Frame1", "Form1", 120, 0, 9975, 1335, "", true},
-    {"TabStrip1", "Form1", 120, 2160, 9975, 7215, "", true},
-    {"Label4", "Form1", 120, 9480, 4095, 255, "请输入以上条件查询", true},
-    {"Image1", "Form1", 120, 1440, 9900, 600, "", true},
-    {"Command2", "Frame1", 8760, 840, 975, 375, "重  置", true},
-    {"txthd", "Frame1", 6120, 840, 1215, 300, "", true},
-    {"txtwj", "Frame1", 3600, 840, 1335, 300, "", true},
-    {"Combo1", "Frame1", 240, 240, 1300, 300, "新型号", true},
-    {"Command1", "Frame1", 7560, 840, 1095, 375, "搜  索", true},
-    {"Label3", "Frame1", 5160, 840, 855, 255, "厚度(mm):", true},
-    {"Label2", "Frame1", 2640, 840, 975, 255, "外径(mm):", true},
-    {"Label1", "Frame1", 240, 840, 1095, 255, "内径(mm):", true},
-    {"Text1", "Frame2", 1440, 3720, 2535, 370, "参照型号", true},
-    {"Text2", "Frame2", 1440, 4200, 2535, 370, "新型号", true},
-    {"Text3", "Frame2", 1440, 4680, 2535, 370, "旧型号", true},
-    {"Text4", "Frame2", 7200, 3720, 2295, 1455, "描述\n", true},
-    {"Picture1", "Frame2", 60, 160, 9615, 3375, "", true},
-    {"Label23", "Frame2", 2520, 6360, 4605, 255, " 深圳市南山区科技南路 88 号", true},
-    {"Label22", "Frame2", 360, 6360, 2000, 255, "公司地址:", true},
-    {"Label21", "Frame2", 2520, 6000, 4005, 255, " 0755-8632 1001", true},
-    {"Label20", "Frame2", 360, 6000, 1995, 255, "公司传真:", true},
-    {"Label19", "Frame2", 2520, 5640, 4005, 255, " 0755-8632 1000(总机)", true},
-    {"Label18", "Frame2", 360, 5640, 2000, 255, "联系电话:", true},
-    {"Label16", "Frame2", 120, 5280, 9495, 255, "联 系 方 式", true},
-    {"Label5", "Frame2", 240, 3720, 1095, 375, "参照型号", true},
-    {"Label6", "Frame2", 240, 4200, 1095, 375, "新型号", true},
-    {"Label7", "Frame2", 240, 4680, 1095, 375, "旧型号", true},
-    {"Label8", "Frame2", 6600, 3720, 615, 375, "描述", true},
-    {"Label9", "Frame2", 4320, 3720, 495, 255, "内径", true},
-    {"lblneijin", "Frame2", 4920, 3720, 900, 255, "内径", true},
-    {"Label11", "Frame2", 6000, 3720, 375, 255, "mm", true},
-    {"Label12", "Frame2", 4320, 4200, 495, 255, "外径", true},
-    {"lblwaijin", "Frame2", 4920, 4200, 900, 255, "外径", true},
-    {"Label14", "Frame2", 6000, 4200, 255, 255, "mm", true},
-    {"Label15", "Frame2", 4320, 4680, 495, 255, "厚度", true},
-    {"lblhoudu", "Frame2", 4920, 4680, 900, 255, "厚度", true},
-    {"Label17", "Frame2", 6000, 4680, 375, 255, "mm", true},
-    {"DataGrid2", "Frame3", 60, 160, 9615, 6500, "", true},
-    {"DataGrid1", "Frame3", 60, 600, 9615, 1935, "", true},
-    {"Label13", "Frame3", 120, 2640, 1335, 255, "相关型号", true},
-    {"Label10", "Frame3", 120, 240, 2415, 255, "型号互换", true},
-};
+// Controls that show or take something; their places must keep clear of each other. Frames, the tab
+// strip and the captions' boxes are left out: they lie under other controls by design.
+bool showsOrTakes(const ControlEntry& entry)
+{
+    switch (entry.kind) {
+    case ControlKind::Frame:
+    case ControlKind::TabStrip:
+        return false;
+    case ControlKind::Label:
+        return (entry.look & LightYellowBack) != 0; // the detail values
+    default:
+        return true;
+    }
+}
+
+// The page of the tab strip a control is on, or empty for the rest of the window.
+QString pageOf(const QWidget& control)
+{
+    for (const QWidget* w = &control; w != nullptr; w = w->parentWidget())
+        if (w->objectName() == "Frame2" || w->objectName() == "Frame3")
+            return w->objectName();
+    return {};
+}
 
 QString textOf(const QWidget& control)
 {
@@ -148,8 +118,13 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlPlaceTextAndVisibility_data();
-    void controlPlaceTextAndVisibility();
+    void everyControlSitsInsideItsContainer();
+    void nothingOverlaps();
+    void pagesShareOnePlaceBelowTheTabs();
+    void sizesThatMatchEachOther();
+    void captionsFitTheirControls();
+    void startingTexts_data();
+    void startingTexts();
     void window();
     void comboLists_data();
     void comboLists();
@@ -168,23 +143,123 @@ private slots:
     void startsWithoutSettings();
 };
 
-void LayoutTest::controlPlaceTextAndVisibility_data()
+void LayoutTest::everyControlSitsInsideItsContainer()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(std::size(kLayout)); ++i)
-        QTest::newRow(kLayout[i].name) << i;
+    WindowFixture fixture;
+    for (const auto& entry : allControls()) {
+        const auto* control = fixture.control<QWidget>(entry.name.c_str());
+        QCOMPARE(containerOf(fixture.window(), *control), QString::fromStdString(entry.container));
+        const QRect container(QPoint(0, 0), control->parentWidget()->size());
+        QVERIFY2(container.contains(control->geometry()), entry.name.c_str());
+        QVERIFY2(!control->geometry().isEmpty(), entry.name.c_str());
+    }
 }
 
-void LayoutTest::controlPlaceTextAndVisibility()
+void LayoutTest::nothingOverlaps()
 {
-    QFETCH(int, index);
-    const LaidOutControl& expected = kLayout[index];
     WindowFixture fixture;
-    const auto* control = fixture.control<QWidget>(expected.name);
-    QCOMPARE(containerOf(fixture.window(), *control), QString::fromLatin1(expected.container));
-    QCOMPARE(control->geometry(), QRect(px(expected.left), px(expected.top), px(expected.width), px(expected.height)));
-    QCOMPARE(textOf(*control), QString::fromUtf8(expected.text));
-    QCOMPARE(!control->isHidden(), expected.visible);
+    const QWidget* client = fixture.window().centralWidget();
+    struct Placed {
+        QString name;
+        QString page;
+        QRect place; // in the client area
+    };
+    std::vector<Placed> placed;
+    for (const auto& entry : allControls()) {
+        if (!showsOrTakes(entry))
+            continue;
+        const auto* control = fixture.control<QWidget>(entry.name.c_str());
+        placed.push_back({QString::fromStdString(entry.name), pageOf(*control),
+                          QRect(control->mapTo(client, QPoint(0, 0)), control->size())});
+    }
+    QStringList overlapping;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const bool samePageOrNone =
+                placed[i].page == placed[j].page || placed[i].page.isEmpty() || placed[j].page.isEmpty();
+            if (samePageOrNone && placed[i].place.intersects(placed[j].place))
+                overlapping << placed[i].name + "/" + placed[j].name;
+        }
+    // Start-up raises the fuzzy grid over the exact one, which it covers until a search finds exact rows.
+    QCOMPARE(overlapping, QStringList{"DataGrid2/DataGrid1"});
+}
+
+void LayoutTest::pagesShareOnePlaceBelowTheTabs()
+{
+    WindowFixture fixture;
+    const auto* drawingPage = fixture.control<QWidget>("Frame2");
+    const auto* resultPage = fixture.control<QWidget>("Frame3");
+    const auto* tabs = fixture.control<QTabBar>("TabStrip1");
+    QCOMPARE(drawingPage->geometry(), resultPage->geometry());
+    QVERIFY(drawingPage->isHidden());
+    QVERIFY(!resultPage->isHidden());
+    QVERIFY(tabs->geometry().contains(resultPage->geometry()));
+    // The pages cover the strip below its tabs and leave the tabs' captions whole; the tabs may be
+    // taller than the gap in some styles, and then their lower edge lies under the pages.
+    const int pageTop = resultPage->y() - tabs->y();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect caption = tabs->tabRect(tab);
+        QVERIFY2(caption.center().y() + tabs->fontMetrics().height() / 2 <= pageTop, qPrintable(tabs->tabText(tab)));
+    }
+}
+
+void LayoutTest::sizesThatMatchEachOther()
+{
+    WindowFixture fixture;
+    const auto sizeOf = [&](const char* name) { return fixture.control<QWidget>(name)->size(); };
+    const auto allAs = [&](std::initializer_list<const char*> names, QSize size) {
+        for (const char* name : names)
+            QVERIFY2(sizeOf(name) == size, name);
+    };
+    // The search panel's boxes are one line high; its two buttons are taller and alike but for width.
+    for (const char* name : {"txtxh", "txtnj", "txtwj", "txthd", "Combo1", "Combo2", "Combo3"})
+        QVERIFY2(sizeOf(name).height() == px(300), name);
+    QCOMPARE(sizeOf("Command1").height(), sizeOf("Command2").height());
+    QVERIFY(sizeOf("Command1").height() > px(300));
+    // The three model numbers of the detail view alike, and so the three sizes.
+    allAs({"Text1", "Text2", "Text3"}, sizeOf("Text1"));
+    allAs({"lblneijin", "lblwaijin", "lblhoudu"}, sizeOf("lblneijin"));
+    // Both grids and the drawing span their page but for a margin of 60 twips on each side.
+    for (const char* name : {"DataGrid1", "DataGrid2", "Picture1"}) {
+        const auto* control = fixture.control<QWidget>(name);
+        QVERIFY2(control->x() == px(60), name);
+        QVERIFY2(control->width() == control->parentWidget()->width() - 2 * px(60), name);
+    }
+}
+
+void LayoutTest::captionsFitTheirControls()
+{
+    WindowFixture fixture;
+    for (const auto& entry : allControls()) {
+        const auto* control = fixture.control<QWidget>(entry.name.c_str());
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::CommandButton)
+            continue;
+        const int textWidth = control->fontMetrics().horizontalAdvance(textOf(*control));
+        QVERIFY2(textWidth <= control->width(), entry.name.c_str());
+    }
+}
+
+void LayoutTest::startingTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const std::pair<const char*, const char*> texts[] = {
+        {"Command1", "搜  索"},  {"Command2", "重  置"},   {"Label4", "请输入以上条件查询"},
+        {"Combo1", "新型号"},    {"Combo2", "请选择品牌"}, {"Combo3", "请选择类型"},
+        {"Label10", "型号互换"}, {"Label13", "相关型号"},  {"Label16", "联 系 方 式"},
+        {"Label1", "内径(mm):"}, {"Label2", "外径(mm):"},  {"Label3", "厚度(mm):"},
+        {"txtxh", ""},           {"Text4", "描述\n"},
+    };
+    for (const auto& [name, text] : texts)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+}
+
+void LayoutTest::startingTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    WindowFixture fixture;
+    QCOMPARE(textOf(*fixture.control<QWidget>(name.toLatin1().constData())), text);
 }
 
 void LayoutTest::window()

@@ -70,6 +70,8 @@ private slots:
     void enterInCriterion();
     void enterOnWindowFocusesSearchButton();
     void otherKeyOnWindowDoesNothing();
+    void keysThatAreNotEnterDoNotSearch_data();
+    void keysThatAreNotEnterDoNotSearch();
     void enterInGridOrTabsDoesNothing_data();
     void enterInGridOrTabsDoesNothing();
     void enterOnButtons();
@@ -254,6 +256,38 @@ void SearchTest::otherKeyOnWindowDoesNothing()
     QTest::keyClick(&fixture.window(), Qt::Key_X);
     QCOMPARE(QApplication::focusWidget(), nullptr);
     QCOMPARE(fixture.control<QLabel>("Label4")->text(), kInitialStatus);
+}
+
+void SearchTest::keysThatAreNotEnterDoNotSearch_data()
+{
+    // Keys whose text is a line feed or nothing at all: only a carriage return is Enter.
+    QTest::addColumn<bool>("onWindow"); // else in txtxh
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("line feed in txtxh") << false << int(Qt::Key_J) << QStringLiteral("\n") << int(Qt::ControlModifier);
+    QTest::newRow("Shift alone in txtxh") << false << int(Qt::Key_Shift) << QString() << int(Qt::ShiftModifier);
+    QTest::newRow("line feed on the window")
+        << true << int(Qt::Key_J) << QStringLiteral("\n") << int(Qt::ControlModifier);
+    QTest::newRow("Shift alone on the window") << true << int(Qt::Key_Shift) << QString() << int(Qt::ShiftModifier);
+}
+
+void SearchTest::keysThatAreNotEnterDoNotSearch()
+{
+    QFETCH(bool, onWindow);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    WindowFixture fixture;
+    QVERIFY(fixture.showActive());
+    QWidget* target = &fixture.window();
+    if (onWindow)
+        QApplication::focusWidget()->clearFocus();
+    else
+        (target = fixture.control<QWidget>("txtxh"))->setFocus();
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture.control<QLabel>("Label4")->text(), kInitialStatus);
+    QCOMPARE(QApplication::focusWidget(), onWindow ? nullptr : target);
 }
 
 void SearchTest::enterInGridOrTabsDoesNothing_data()

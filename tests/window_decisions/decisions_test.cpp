@@ -1,7 +1,6 @@
 // The window's decisions, called without a window.
 #include "window_decisions/cursor_hotspot.h"
 #include "window_decisions/drawing_path.h"
-#include "window_decisions/key_actions.h"
 #include "window_decisions/search_failure.h"
 #include "window_decisions/twips.h"
 
@@ -14,8 +13,6 @@ using namespace vantorel;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<std::string>)
-Q_DECLARE_METATYPE(vantorel::KeySource)
-Q_DECLARE_METATYPE(vantorel::KeyAction)
 Q_DECLARE_METATYPE(vantorel::CatalogueErrorKind)
 
 class DecisionsTest : public QObject {
@@ -28,8 +25,6 @@ private slots:
     void drawingCandidates();
     void cursorHotspot_data();
     void cursorHotspot();
-    void keyPressAction_data();
-    void keyPressAction();
     void catalogueFailureNamesFileAndCause_data();
     void catalogueFailureNamesFileAndCause();
     void settingsFailureNamesFile();
@@ -146,29 +141,6 @@ void DecisionsTest::cursorHotspot()
     QCOMPARE(hotspot.has_value(), found);
     if (found)
         QCOMPARE(*hotspot, (CursorHotspot{x, y}));
-}
-
-void DecisionsTest::keyPressAction_data()
-{
-    QTest::addColumn<KeySource>("source");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<KeyAction>("action");
-    QTest::newRow("Enter in a criterion") << KeySource::CriterionControl << 13 << KeyAction::RunSearch;
-    QTest::newRow("line feed in a criterion") << KeySource::CriterionControl << 10 << KeyAction::None;
-    QTest::newRow("letter in a criterion") << KeySource::CriterionControl << int('a') << KeyAction::None;
-    QTest::newRow("Escape in a criterion") << KeySource::CriterionControl << 27 << KeyAction::None;
-    QTest::newRow("Backspace in a criterion") << KeySource::CriterionControl << 8 << KeyAction::None;
-    QTest::newRow("Enter on the window") << KeySource::WindowItself << 13 << KeyAction::FocusSearchButton;
-    QTest::newRow("letter on the window") << KeySource::WindowItself << int('x') << KeyAction::None;
-    QTest::newRow("no text on the window") << KeySource::WindowItself << 0 << KeyAction::None;
-}
-
-void DecisionsTest::keyPressAction()
-{
-    QFETCH(KeySource, source);
-    QFETCH(int, code);
-    QFETCH(KeyAction, action);
-    QCOMPARE(vantorel::keyPressAction(source, code), action);
 }
 
 void DecisionsTest::catalogueFailureNamesFileAndCause_data()

@@ -7,10 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 
 namespace vantorel {
@@ -137,20 +136,85 @@ TEST(OpeningFails, ACatalogueDeletedBetweenTwoSearchesIsReported)
     EXPECT_EQ(result.error().kind, CatalogueErrorKind::FileMissing);
 }
 
-TEST(OpeningFails, ATruncatedCatalogueIsReportedNotCrashed)
+// A catalogue of distinct rows, whose pages are laid out as the writer lays them: the rows first, in
+// rowid order, then the indexes in the order they are created, the type's last.
+std::vector<CatalogueRow> distinctRows()
+{
+    std::vector<CatalogueRow> rows;
+    for (int i = 0; i < 2000; ++i) {
+        const auto n = std::to_string(i);
+        rows.push_back({"R" + n, "N" + n, "O" + n, "20", "47", "14", "SKF", "row " + n, "深沟球轴承"});
+    }
+    return rows;
+}
+
+// Overwrites the file from `offset` on with `bytes` (zeros when empty), keeping its size and its
+// modification time, so that the store sees the same file.
+void overwriteInPlace(const std::filesystem::path& file, std::uintmax_t offset, std::string bytes = {})
+{
+    const auto size = std::filesystem::file_size(file);
+    const auto modified = std::filesystem::last_write_time(file);
+    if (bytes.empty())
+        bytes.assign(size - offset, '\0');
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(offset));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+    std::filesystem::last_write_time(file, modified);
+    ASSERT_EQ(std::filesystem::file_size(file), size);
+}
+
+TEST(DamagedCatalogue, RowsCutOffAfterTheSearchReadAsEmptyAndTheNextSearchFails)
 {
     test::TempFolder folder;
     const auto file = folder / "db1.lcz";
-    std::vector<CatalogueRow> rows(2000,
-                                   CatalogueRow{"6204", "6204", "204", "20", "47", "14", "SKF", "", "深沟球轴承"});
+    const auto rows = distinctRows();
     test::buildCatalogue(file, rows);
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / 1024 * 1024);
     CatalogueStore store(file, test::kTestPassword);
-    const auto result = store.run({{{NewX, Comparison::Equals, "6204"}}});
-    if (result.ok())
-        EXPECT_LE(result->count(), rows.size()); // what survived the cut
-    else
-        EXPECT_THAT(result.error().message(), testing::HasSubstr(file.string()));
+    const auto listed = store.run(fullListQuery());
+    ASSERT_TRUE(listed.ok()) << listed.error().message();
+    ASSERT_EQ(listed->row(0), rows.front());
+
+    // A quarter of the file stays: the schema and the first rows, not the last rows nor the indexes.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 4 / 1024 * 1024);
+    EXPECT_EQ(listed->row(rows.size() - 1), CatalogueRow{});
+    EXPECT_EQ(listed->row(0), rows.front()); // read before the cut
+
+    const auto searched = store.run({{{NewX, Comparison::Equals, "N1999"}}});
+    ASSERT_FALSE(searched.ok());
+    EXPECT_EQ(searched.error().kind, CatalogueErrorKind::QueryFailed);
+    EXPECT_THAT(searched.error().message(), testing::HasSubstr(file.string()));
+}
+
+TEST(DamagedCatalogue, TheSearchAfterAFailedOneOpensTheFileAfresh)
+{
+    test::TempFolder folder;
+    const auto file = folder / "db1.lcz";
+    test::buildCatalogue(file, distinctRows());
+    const auto half = std::filesystem::file_size(file) / 2 / 1024 * 1024;
+    std::string secondHalf(std::filesystem::file_size(file) - half, '\0');
+    {
+        std::ifstream in(file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(half));
+        in.read(secondHalf.data(), static_cast<std::streamsize>(secondHalf.size()));
+        ASSERT_TRUE(in.good());
+    }
+    CatalogueStore store(file, test::kTestPassword);
+    ASSERT_TRUE(store.run({{{CanX, Comparison::Equals, "none"}}}).ok()); // opens it
+    const CatalogueQuery byType{{{Leixing, Comparison::Equals, "深沟球轴承"}}};
+
+    overwriteInPlace(file, half); // the type's index lies in the second half
+    const auto failed = store.run(byType);
+    ASSERT_FALSE(failed.ok()) << "the damage missed the index";
+    EXPECT_EQ(failed.error().kind, CatalogueErrorKind::QueryFailed);
+
+    overwriteInPlace(file, half, secondHalf); // mended, and still the same file to look at
+    const auto mended = store.run(byType);
+    ASSERT_TRUE(mended.ok()) << mended.error().message();
+    EXPECT_EQ(mended->count(), 2000u);
+    EXPECT_EQ(mended->cell(1999, CanX), "R1999");
 }
 
 } // namespace

@@ -176,11 +176,15 @@ TEST_P(QueryPlan, UsesAnIndex)
     ASSERT_TRUE(plan.ok());
     for (std::size_t i = 0; i < sql.values.size(); ++i)
         plan.bindText(static_cast<int>(i) + 1, sql.values[i]);
-    std::string detail;
+    // One line per table or index the query reads: "SEARCH" when it looks rows up by a key, "SCAN" when
+    // it reads through all of them ("SCAN TABLE bearing" before SQLite 3.36, "SCAN bearing" since).
+    std::vector<std::string> steps;
     while (plan.step() == SQLITE_ROW)
-        detail += std::string(plan.text(3)) + "\n";
-    EXPECT_THAT(detail, testing::HasSubstr(std::string("INDEX ") + GetParam().index)) << detail;
-    EXPECT_THAT(detail, testing::Not(testing::HasSubstr("SCAN TABLE"))) << detail;
+        steps.emplace_back(plan.text(3));
+    ASSERT_FALSE(steps.empty());
+    const std::string byIndex = std::string(" INDEX ") + GetParam().index + " (";
+    EXPECT_THAT(steps, testing::Contains(testing::AllOf(testing::StartsWith("SEARCH "), testing::HasSubstr(byIndex))));
+    EXPECT_THAT(steps, testing::Each(testing::Not(testing::StartsWith("SCAN"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

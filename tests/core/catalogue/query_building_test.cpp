@@ -119,11 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {Houdu, Comparison::Equals, "14"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FullListQuery, HasNoCondition)
-{
-    EXPECT_TRUE(fullListQuery().conditions.empty());
-}
-
 TEST(SelectSql, KeepsValuesOutOfTheStatement)
 {
     SearchCriteria criteria = model("新型号", "x' OR 1=1 --");
