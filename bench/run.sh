@@ -77,4 +77,8 @@ fi
 say "hostile input and the command line's output"
 "$bench_dir/hostile_input.sh" "$build" "$data/catalogue-$small_rows.lcz" "$data/catalogue-$large_rows.lcz" >&2
 
+say "designation decoding (goal: one decode under 50 us; median of 5, in us)"
+"$programs/vantorel-bench-designation" --benchmark_repetitions=5 --benchmark_min_time=0.1 \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark' >&2
+
 "$python" "$bench_dir/report.py" "${report_args[@]}"

@@ -22,7 +22,7 @@ source_dir=$(dirname "$here")
 fixtures="$source_dir/../shared/fixtures/jet"
 work="$build/fuzz-work"
 
-targets=(fuzz_catalogue_csv fuzz_search fuzz_jet_header fuzz_cursor_hotspot fuzz_settings)
+targets=(fuzz_catalogue_csv fuzz_search fuzz_jet_header fuzz_cursor_hotspot fuzz_settings fuzz_designation)
 
 # A violated property aborts; UBSan findings end the run as well; leaks count as findings.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:symbolize=1}"
@@ -34,6 +34,7 @@ target_options() {
     # A header page is 4096 bytes; the bytes after it are a password to try.
     fuzz_jet_header) echo "-max_len=4200" ;;
     fuzz_catalogue_csv | fuzz_settings) echo "-max_len=8192" ;;
+    fuzz_designation) echo "-max_len=300" ;;
     *) echo "" ;;
   esac
 }
