@@ -138,6 +138,12 @@ bool needsQuotes(std::string_view value)
 std::string toCsvLine(const CatalogueRow& row)
 {
     std::string line;
+    appendCsvLine(line, row);
+    return line;
+}
+
+void appendCsvLine(std::string& line, const CatalogueRow& row)
+{
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (i > 0)
             line += ',';
@@ -155,7 +161,6 @@ std::string toCsvLine(const CatalogueRow& row)
         line += '"';
     }
     line += '\n';
-    return line;
 }
 
 } // namespace vantorel

@@ -28,6 +28,8 @@ using CsvProgress = std::function<void(std::size_t bytesRead, std::size_t bytesT
 // character (line breaks, tabs, ESC, DEL, C1) or bytes that are not UTF-8, so that it never reaches a
 // terminal or a spreadsheet unquoted.
 [[nodiscard]] std::string toCsvLine(const CatalogueRow& row);
+// The same line appended to `out`, for a writer that fills one buffer with many rows.
+void appendCsvLine(std::string& out, const CatalogueRow& row);
 
 // Why a catalogue CSV could not hold this value ("contains a NUL character", "is not valid UTF-8"), or
 // nullptr when it can.

@@ -83,7 +83,7 @@ std::size_t deepestPass(const std::vector<Offer>& offers)
     return deepest;
 }
 
-// Builds the text of a row into buffers it reuses, so a million rows cost no allocations.
+// Builds the text of a row into the strings of one row it reuses, so a million rows cost few allocations.
 class RowComposer {
 public:
     const CatalogueRow& compose(const Offer& offer, const Choice& choice)
@@ -106,13 +106,17 @@ public:
             features_.push_back(chosen.oldConstruction);
             words_.push_back(chosen.option->description);
         }
-        canX_.clear();
-        offer.brandTemplate->render(brandFields_, canX_);
-        newX_.clear();
-        offer.newTemplate->render(newFields_, newX_);
-        oldX_ = offer.oldSeries ? designation::oldNumber(*offer.oldSeries, size.code, features_) : std::string();
-        describe(type.leixing, offer.series->description, words_, cont_);
-        row_ = {canX_, newX_, oldX_, size.d, size.D, size.B, *offer.brand, cont_, type.leixing};
+        row_[CanX].clear();
+        offer.brandTemplate->render(brandFields_, row_[CanX]);
+        row_[NewX].clear();
+        offer.newTemplate->render(newFields_, row_[NewX]);
+        row_[OldX] = offer.oldSeries ? designation::oldNumber(*offer.oldSeries, size.code, features_) : std::string();
+        row_[NeiJin] = size.d;
+        row_[WaiJin] = size.D;
+        row_[Houdu] = size.B;
+        row_[Pingpai] = *offer.brand;
+        describe(type.leixing, offer.series->description, words_, row_[Cont]);
+        row_[Leixing] = type.leixing;
         return row_;
     }
 
@@ -121,7 +125,6 @@ private:
     DesignationFields newFields_;
     std::vector<const std::string*> features_;
     std::vector<std::string_view> words_;
-    std::string canX_, newX_, oldX_, cont_;
     CatalogueRow row_;
 };
 

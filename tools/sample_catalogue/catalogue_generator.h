@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/catalogue_row.h"
 #include "catalogue_plan.h"
-#include "catalogue_row.h"
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +10,7 @@
 
 namespace vantorel::sample {
 
+// The row is the generator's own buffer: valid only during the call.
 using RowSink = std::function<void(const CatalogueRow&)>;
 
 // Gives the sink the catalogue's rows in a fixed order: every natural row (no extension

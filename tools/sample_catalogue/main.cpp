@@ -1,14 +1,16 @@
 // vantorel-sample-gen: writes the sample catalogue the program ships with, as CSV, from
 // the fact files in data/. The same facts always give the same bytes.
+#include "catalogue/catalogue_csv.h"
 #include "catalogue_generator.h"
 #include "catalogue_plan.h"
 #include "command_line.h"
-#include "csv_writer.h"
 #include "fact_loader.h"
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 using namespace vantorel::sample;
 
@@ -17,6 +19,15 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+constexpr std::size_t kFlushSize = 1 << 20;
+
+// Writes `text` or throws: a short write would leave a catalogue CSV cut off mid-row.
+void write(std::FILE* out, const std::string& text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size())
+        throw std::runtime_error("writing the catalogue failed");
+}
 
 void run(const CommandLine& command)
 {
@@ -35,10 +46,19 @@ void run(const CommandLine& command)
         if (!file)
             throw std::runtime_error("cannot write " + command.outFile->string());
     }
-    CsvWriter writer(file ? file.get() : stdout);
-    writer.writeRow(kCatalogueColumns);
-    generateCatalogue(offers, command.rows, [&](const CatalogueRow& row) { writer.writeRow(row.fields()); });
-    writer.finish();
+    // The core's CSV writer, so the catalogue's CSV format is defined once.
+    std::FILE* out = file ? file.get() : stdout;
+    std::string buffer = vantorel::catalogueCsvHeader() + '\n';
+    generateCatalogue(offers, command.rows, [&](const vantorel::CatalogueRow& row) {
+        vantorel::appendCsvLine(buffer, row);
+        if (buffer.size() >= kFlushSize) {
+            write(out, buffer);
+            buffer.clear();
+        }
+    });
+    write(out, buffer);
+    if (std::fflush(out) != 0 || std::ferror(out))
+        throw std::runtime_error("writing the catalogue failed");
     if (file && std::fclose(file.release()) != 0)
         throw std::runtime_error("writing " + command.outFile->string() + " failed");
 }

@@ -114,11 +114,14 @@ TEST_P(WritesCsvField, QuotedWhereItHoldsMoreThanPlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     Csv, WritesCsvField,
-    testing::Values(CsvField{"Plain", "6204-2RS", "6204-2RS"}, CsvField{"Chinese", "深沟球轴承", "深沟球轴承"},
-                    CsvField{"Spaces", " 62 04 ", " 62 04 "}, CsvField{"Comma", "a,b", "\"a,b\""},
-                    CsvField{"Quote", "2\"", "\"2\"\"\""}, CsvField{"LineBreak", "a\nb", "\"a\nb\""},
-                    CsvField{"CarriageReturn", "a\rb", "\"a\rb\""}, CsvField{"Tab", "a\tb", "\"a\tb\""},
-                    CsvField{"Escape", "\x1b[2J", "\"\x1b[2J\""}, CsvField{"Delete", "a\x7f", "\"a\x7f\""},
+    testing::Values(CsvField{"Plain", "6204-2RS", "6204-2RS"}, CsvField{"Empty", "", ""},
+                    CsvField{"Chinese", "深沟球轴承", "深沟球轴承"},
+                    CsvField{"FullWidthComma", "深沟球轴承，开式", "深沟球轴承，开式"},
+                    CsvField{"OnlyQuotes", "\"\"", "\"\"\"\"\"\""}, CsvField{"Spaces", " 62 04 ", " 62 04 "},
+                    CsvField{"Comma", "a,b", "\"a,b\""}, CsvField{"Quote", "2\"", "\"2\"\"\""},
+                    CsvField{"LineBreak", "a\nb", "\"a\nb\""}, CsvField{"CarriageReturn", "a\rb", "\"a\rb\""},
+                    CsvField{"Tab", "a\tb", "\"a\tb\""}, CsvField{"Escape", "\x1b[2J", "\"\x1b[2J\""},
+                    CsvField{"Delete", "a\x7f", "\"a\x7f\""},
                     CsvField{"C1Control",
                              "a\xc2\x9b"
                              "2J",

@@ -22,9 +22,8 @@ const Catalogue& catalogue()
         Catalogue result;
         const CatalogueFacts facts = loadCatalogueFacts(VANTOREL_SAMPLE_DATA_DIR);
         generateCatalogue(planCatalogue(facts), std::nullopt, [&](const CatalogueRow& row) {
-            result.rows.push_back({std::string(row.canX), std::string(row.newX), std::string(row.oldX),
-                                   std::string(row.neiJin), std::string(row.waiJin), std::string(row.houdu),
-                                   std::string(row.pingpai), std::string(row.cont), std::string(row.leixing)});
+            result.rows.push_back({row[CanX], row[NewX], row[OldX], row[NeiJin], row[WaiJin], row[Houdu], row[Pingpai],
+                                   row[Cont], row[Leixing]});
         });
         for (std::size_t i = 0; i < result.rows.size(); ++i)
             result.byBrandModel.emplace(std::pair{result.rows[i].brand, result.rows[i].canX}, i);
