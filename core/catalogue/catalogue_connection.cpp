@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_connection.h"
 
+#include "catalogue/designation_keys.h"
 #include "catalogue/like_match.h"
 #include "catalogue/sql_text.h"
 
@@ -24,8 +25,10 @@ std::optional<std::int64_t> singleInteger(sqlite3* db, const char* sql)
 
 SqliteDb registered(SqliteDb db)
 {
-    // Without it a search with a very long model number would fail; with no function it fails the same.
+    // Without them a search with a very long model number, or the first tolerant one of a file without
+    // designation keys, would fail; with no function it fails the same.
     (void)registerLikeFunction(db.get());
+    (void)registerDesignationKeyFunction(db.get());
     return db;
 }
 
@@ -80,6 +83,23 @@ std::optional<FullListExtent> CatalogueConnection::fullListExtent()
     FullListExtent extent{static_cast<std::size_t>(*count), *first, *count == 0 || *last - *first + 1 == *count};
     fullList_ = extent;
     return extent;
+}
+
+std::shared_ptr<const SizeTable> CatalogueConnection::sizeTable()
+{
+    if (sizes_)
+        return sizes_;
+    Statement all(db(), "SELECT rowid, nei_jin, wai_jin, houdu, pingpai, leixing FROM bearing ORDER BY rowid");
+    if (!all.ok())
+        return nullptr;
+    auto sizes = std::make_shared<SizeTable>();
+    int rc = SQLITE_ROW;
+    while ((rc = all.step()) == SQLITE_ROW)
+        sizes->add(all.int64(0), all.text(1), all.text(2), all.text(3), all.text(4), all.text(5));
+    if (rc != SQLITE_DONE)
+        return nullptr;
+    sizes_ = std::move(sizes);
+    return sizes_;
 }
 
 } // namespace vantorel

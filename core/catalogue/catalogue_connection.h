@@ -2,8 +2,10 @@
 
 #include "catalogue/catalogue_row.h"
 #include "catalogue/sqlite_db.h"
+#include "designation/size_table.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,12 +35,15 @@ public:
 
     // The full list's extent, computed once: the file does not change while this connection is used.
     [[nodiscard]] std::optional<FullListExtent> fullListExtent();
+    // Every row's sizes as numbers, read once on first use; nothing if the read failed.
+    [[nodiscard]] std::shared_ptr<const SizeTable> sizeTable();
 
 private:
     SqliteDb db_; // declared first: the statements below are finalised before it closes
     Statement byRange_;
     Statement byRowid_;
     std::optional<FullListExtent> fullList_;
+    std::shared_ptr<const SizeTable> sizes_;
 };
 
 } // namespace vantorel

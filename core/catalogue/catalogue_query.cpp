@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_query.h"
 
+#include "designation/designation_key.h"
+
 #include <optional>
 
 namespace vantorel {
@@ -23,13 +25,17 @@ std::optional<Column> modelColumn(ModelKind kind)
 
 } // namespace
 
-CatalogueQuery buildQuery(const SearchCriteria& criteria, MatchMode mode)
+CatalogueQuery buildQuery(const SearchCriteria& criteria, MatchMode mode, ModelMatching matching)
 {
     CatalogueQuery query;
     auto& conditions = query.conditions;
     if (!criteria.modelNumber.empty()) {
         if (const auto column = modelColumn(modelKindFromText(criteria.modelKind))) {
-            if (mode == MatchMode::Exact)
+            if (matching == ModelMatching::Tolerant)
+                conditions.push_back({*column,
+                                      mode == MatchMode::Exact ? Comparison::KeyEquals : Comparison::KeyBeginsWith,
+                                      designationKey(criteria.modelNumber)});
+            else if (mode == MatchMode::Exact)
                 conditions.push_back({*column, Comparison::Equals, criteria.modelNumber});
             else
                 conditions.push_back({*column, Comparison::BeginsWith, criteria.modelNumber + "%"});

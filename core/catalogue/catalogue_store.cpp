@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_store.h"
 
 #include "catalogue/catalogue_opener.h"
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/file_identity.h"
 #include "catalogue/query_runner.h"
 #include "catalogue/server/server_catalogue.h"
@@ -76,6 +77,30 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
         return error;
     }
     return std::move(*result);
+}
+
+Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery& query)
+{
+    auto opened = impl_->current();
+    if (!opened)
+        return opened.error();
+    const auto sizes = opened->connection->sizeTable();
+    if (!sizes) {
+        CatalogueError error{CatalogueErrorKind::QueryFailed, impl_->file.string(),
+                             lastError(opened->connection->db())};
+        impl_->opened.reset();
+        return error;
+    }
+    const auto found = sizes->find(query);
+    NearResult result;
+    result.count = found.count;
+    std::vector<std::int64_t> rowids;
+    for (const auto& match : found.nearest) {
+        rowids.push_back(match.rowid);
+        result.distances.push_back(match.distance);
+    }
+    result.rows = ResultSet(std::make_shared<CatalogueRows>(opened->connection, std::move(rowids)));
+    return result;
 }
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()

@@ -6,6 +6,7 @@
 #include "catalogue/result_set.h"
 #include "catalogue/server/server_address.h"
 #include "common/result.h"
+#include "designation/size_table.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,14 @@ namespace vantorel {
 
 // The catalogue's name in the application folder.
 inline constexpr const char* kCatalogueFileName = "db1.lcz";
+
+// The rows of a search by measured size: at most the query's limit, nearest first, each with its distance;
+// `count` is every row within the tolerance.
+struct NearResult {
+    std::size_t count = 0;
+    ResultSet rows;
+    std::vector<LengthUnits> distances; // one per row of `rows`
+};
 
 // What `info` reports about a catalogue.
 struct CatalogueSummary {
@@ -39,6 +48,9 @@ public:
     // Runs the query; rows in the order the catalogue gives them, with their exact count.
     [[nodiscard]] Result<ResultSet, CatalogueError> run(const CatalogueQuery& query);
     [[nodiscard]] Result<CatalogueSummary, CatalogueError> summary();
+    // The rows within reach of the measured sizes, nearest first (size_table.h); the first call on an
+    // opened file reads every row's sizes once.
+    [[nodiscard]] Result<NearResult, CatalogueError> findNear(const MeasuredQuery& query);
 
     // The file; empty for a catalogue on a server.
     [[nodiscard]] const std::filesystem::path& file() const;

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_cipher.h"
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
+#include "catalogue/designation_keys.h"
 #include "catalogue/row_inserter.h"
 #include "catalogue/sqlite_db.h"
 
@@ -131,7 +132,8 @@ Result<Done> CatalogueWriter::add(const CatalogueRow& row)
 Result<Done> CatalogueWriter::finish()
 {
     impl_->inserter.reset();
-    if (!execute(impl_->db.get(), kCreateBearingIndexes) || !execute(impl_->db.get(), "COMMIT"))
+    if (!execute(impl_->db.get(), kCreateBearingIndexes) || !registerDesignationKeyFunction(impl_->db.get())
+        || !writeDesignationKeys(impl_->db.get()) || !execute(impl_->db.get(), "COMMIT"))
         return failure(impl_->target, lastError(impl_->db.get()));
     if (sqlite3_close(impl_->db.release()) != SQLITE_OK || !syncFile(impl_->temporary))
         return failure(impl_->target, "cannot write the new catalogue to disk");

@@ -1,6 +1,7 @@
 #include "catalogue/query_runner.h"
 
 #include "catalogue/catalogue_rows.h"
+#include "catalogue/designation_keys.h"
 #include "catalogue/sql_text.h"
 
 namespace vantorel {
@@ -14,6 +15,11 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
         if (extent->dense)
             return ResultSet(std::make_shared<CatalogueRows>(connection, extent->firstRowid, extent->count));
     }
+
+    for (const auto& condition : query.conditions)
+        if ((condition.comparison == Comparison::KeyEquals || condition.comparison == Comparison::KeyBeginsWith)
+            && !ensureDesignationKeys(connection->db(), condition.column))
+            return std::nullopt;
 
     // Only rowids are collected: the indexes answer them without reading the rows' text.
     const auto sql =

@@ -10,17 +10,18 @@ std::string countText(std::size_t count)
     return "共搜索到" + std::to_string(count) + "条记录";
 }
 
-Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& criteria, CatalogueStore& store)
+Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& criteria, CatalogueStore& store,
+                                                      ModelMatching matching)
 {
     SearchOutcome outcome;
     const bool criterionGiven = hasAnyCriterion(criteria);
     if (criterionGiven) {
-        auto exact = store.run(buildQuery(criteria, MatchMode::Exact));
+        auto exact = store.run(buildQuery(criteria, MatchMode::Exact, matching));
         if (!exact)
             return exact.error();
         outcome.exact = std::move(exact.value());
     }
-    auto fuzzy = store.run(criterionGiven ? buildQuery(criteria, MatchMode::Prefix) : fullListQuery());
+    auto fuzzy = store.run(criterionGiven ? buildQuery(criteria, MatchMode::Prefix, matching) : fullListQuery());
     if (!fuzzy)
         return fuzzy.error();
     outcome.fuzzy = std::move(fuzzy.value());

@@ -1,5 +1,6 @@
 #include "catalogue/sql_text.h"
 
+#include "catalogue/designation_keys.h"
 #include "catalogue/like_match.h"
 
 namespace vantorel {
@@ -19,11 +20,30 @@ SqlText selectSql(const CatalogueQuery& query, std::string_view selectList)
         out.sql += out.values.empty() ? " WHERE " : " AND ";
         const std::string column(kColumnNames[condition.column]);
         const bool equals = condition.comparison == Comparison::Equals;
+        const bool key =
+            condition.comparison == Comparison::KeyEquals || condition.comparison == Comparison::KeyBeginsWith;
         // A run of '%' costs SQLite's LIKE time on every row; one '%' means the same.
-        out.values.push_back(equals ? condition.value : collapsedLikePattern(condition.value));
+        out.values.push_back(equals || key ? condition.value : collapsedLikePattern(condition.value));
         const auto number = std::to_string(out.values.size());
         // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
-        if (equals)
+        if (key) {
+            out.sql.append("rowid IN (SELECT row FROM ")
+                .append(kDesignationKeyTable)
+                .append(" WHERE col = ")
+                .append(std::to_string(static_cast<int>(condition.column)));
+            if (condition.comparison == Comparison::KeyEquals) {
+                out.sql.append(" AND key = ?").append(number).append(")");
+            } else {
+                // Every key that starts with the value sorts between it and the value followed by 0xFF,
+                // a byte UTF-8 never holds.
+                out.values.push_back(condition.value + "\xff");
+                out.sql.append(" AND key >= ?")
+                    .append(number)
+                    .append(" AND key < ?")
+                    .append(std::to_string(out.values.size()))
+                    .append(")");
+            }
+        } else if (equals)
             out.sql.append(column).append(" = ?").append(number).append(" COLLATE NOCASE");
         else if (out.values.back().size() <= kLikePatternLimit)
             out.sql.append(column).append(" LIKE ?").append(number);

@@ -19,7 +19,8 @@ struct SqlText {
 
 // SELECT <selectList> FROM bearing, filtered by the query's conditions joined with AND. Equality
 // compares with NOCASE and begins-with uses LIKE, so both fold the ASCII letters only. A pattern too long
-// for LIKE uses vantorel_like (like_match.h), which the catalogue connections provide.
+// for LIKE uses vantorel_like (like_match.h), which the catalogue connections provide. Key conditions
+// look up table bearing_key (designation_keys.h), which must answer for their columns.
 [[nodiscard]] SqlText selectSql(const CatalogueQuery& query, std::string_view selectList);
 
 } // namespace vantorel

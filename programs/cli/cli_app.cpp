@@ -18,12 +18,18 @@ namespace {
 constexpr const char* kUsage =
     "usage: vantorel-catalogue build --csv FILE --out FILE [--password-file FILE] [--force]\n"
     "       vantorel-catalogue search [--catalogue FILE] [--password-file FILE] [--kind T] [--model T]\n"
-    "                          [--brand T] [--type T] [--inner T] [--outer T] [--thickness T] [--format json|tsv]\n"
+    "                          [--brand T] [--type T] [--inner T] [--outer T] [--thickness T] [--tolerant]\n"
+    "                          [--format json|tsv]\n"
     "       vantorel-catalogue export [--catalogue FILE] [--password-file FILE] [--out FILE] [--force]\n"
     "       vantorel-catalogue info [--catalogue FILE] [--password-file FILE]\n"
     "       vantorel-catalogue import-jet --jet FILE [--jet-password-file FILE] --out FILE [--password-file FILE]\n"
     "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n"
-    "       vantorel-catalogue decode TEXT [--format json|text]\n";
+    "       vantorel-catalogue decode TEXT [--format json|text]\n"
+    "       vantorel-catalogue near [--catalogue FILE] [--password-file FILE] [--inner D] [--outer D]\n"
+    "                          [--thickness D] [--tolerance MM] [--type T] [--brand B] [--limit N] [--format "
+    "json|tsv]\n"
+    "       vantorel-catalogue equivalents [--catalogue FILE] [--password-file FILE] --model X [--kind K]\n"
+    "                          [--format json|tsv]\n";
 
 constexpr const char* kVersion = "vantorel-catalogue " VANTOREL_VERSION "\n";
 
@@ -44,11 +50,17 @@ const std::map<std::string, Command>& commands()
         {"search",
          {runSearch,
           {"catalogue", "password-file", "kind", "model", "brand", "type", "inner", "outer", "thickness", "format"},
-          {}}},
+          {"tolerant"}}},
         {"export", {runExport, {"catalogue", "password-file", "out"}, {"force"}}},
         {"info", {runInfo, {"catalogue", "password-file"}, {}}},
         {"import-jet", {runImportJet, {"jet", "jet-password-file", "out", "password-file", "table", "map"}, {"force"}}},
         {"decode", {runDecode, {"format"}, {}, 1}},
+        {"near",
+         {runNear,
+          {"catalogue", "password-file", "inner", "outer", "thickness", "tolerance", "type", "brand", "limit",
+           "format"},
+          {}}},
+        {"equivalents", {runEquivalents, {"catalogue", "password-file", "model", "kind", "format"}, {}}},
     };
     return table;
 }

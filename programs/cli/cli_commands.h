@@ -34,6 +34,8 @@ int runExport(const CliArgs& args, CliContext& context);
 int runInfo(const CliArgs& args, CliContext& context);
 int runImportJet(const CliArgs& args, CliContext& context);
 int runDecode(const CliArgs& args, CliContext& context);
+int runNear(const CliArgs& args, CliContext& context);
+int runEquivalents(const CliArgs& args, CliContext& context);
 
 // --catalogue, else the installation's catalogue: the settings' [catalogue] file, or db1.lcz in the data
 // folder (also when the settings cannot be read; resolvePassword reports that).

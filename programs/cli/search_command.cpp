@@ -41,7 +41,8 @@ int runSearch(const CliArgs& args, CliContext& context)
         context.err << "vantorel-catalogue: warning: --kind " << criteria.modelKind
                     << " is not 参照型号, 新型号 or 旧型号; the model number is not used\n";
     CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto outcome = searchCatalogue(criteria, store);
+    const auto matching = args.flags.contains("tolerant") ? ModelMatching::Tolerant : ModelMatching::AsStored;
+    const auto outcome = searchCatalogue(criteria, store, matching);
     if (!outcome)
         return reportCatalogueError(outcome.error(), context);
     if (format == "json")
