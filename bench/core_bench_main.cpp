@@ -18,9 +18,11 @@ namespace {
 using namespace vantorel;
 using namespace vantorel::bench;
 
-// The floor: the same SQL read row by row on an open connection.
+// The floor: the same SQL read row by row on an open connection. Reports the rows it read as
+// kMatchedRowsCounter.
 void searchRaw(benchmark::State& state, sqlite3* db, const SearchCriteria& criteria)
 {
+    std::size_t matched = 0;
     for (auto _ : state) {
         const auto read = readEverySearchRow(db, criteria);
         if (!read) {
@@ -28,7 +30,9 @@ void searchRaw(benchmark::State& state, sqlite3* db, const SearchCriteria& crite
             return;
         }
         benchmark::DoNotOptimize(read->bytes);
+        matched = read->rows;
     }
+    state.counters[kMatchedRowsCounter] = static_cast<double>(matched);
 }
 
 // Ours for the first full list a connection gives: the store has been opened by an earlier search, so
@@ -36,6 +40,7 @@ void searchRaw(benchmark::State& state, sqlite3* db, const SearchCriteria& crite
 void fullListAfterOpening(benchmark::State& state, const std::filesystem::path& file, const SearchCriteria& opening)
 {
     std::optional<CatalogueStore> store;
+    std::size_t matched = 0;
     for (auto _ : state) {
         state.PauseTiming();
         store.emplace(file, kBenchPassword);
@@ -47,7 +52,9 @@ void fullListAfterOpening(benchmark::State& state, const std::filesystem::path& 
             return;
         }
         benchmark::DoNotOptimize(readFirstScreens(outcome.value()));
+        matched = matchedRows(outcome.value());
     }
+    state.counters[kMatchedRowsCounter] = static_cast<double>(matched);
 }
 
 // Both sides must find the same rows, and some, or the figures would compare nothing.
@@ -60,7 +67,7 @@ bool sameRowsFound(const SearchCase& search, CatalogueStore& store, sqlite3* db)
         return false;
     }
     const std::size_t exact = outcome->exact ? outcome->exact->count() : 0;
-    if (exact + outcome->fuzzy.count() != read->rows || read->rows == 0) {
+    if (matchedRows(outcome.value()) != read->rows || read->rows == 0) {
         std::cerr << search.name << ": " << exact << " exact and " << outcome->fuzzy.count()
                   << " fuzzy rows through the store, " << read->rows << " read directly\n";
         return false;
