@@ -1,18 +1,16 @@
 #include "bench/bench_window.h"
 
 #include "bench/bench_inputs.h"
-#include "bench/screen_reading.h"
+#include "bench/grid_screens.h"
 #include "catalogue/catalogue_store.h"
 #include "settings/app_settings.h"
 
-#include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -57,21 +55,13 @@ QString BenchWindow::pressEnter()
 
 qsizetype BenchWindow::readFirstScreens() const
 {
-    qsizetype characters = 0;
-    for (const QTableView* grid : {controls_.DataGrid1, controls_.DataGrid2}) {
-        const QAbstractItemModel& model = *grid->model();
-        const int rows = std::min(model.rowCount(), static_cast<int>(kScreenRows));
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < model.columnCount(); ++column)
-                characters += model.data(model.index(row, column)).toString().size();
-    }
-    return characters;
+    return readGridScreen(*controls_.DataGrid1) + readGridScreen(*controls_.DataGrid2);
 }
 
 void BenchWindow::drawGrids()
 {
-    controls_.DataGrid1->viewport()->repaint();
-    controls_.DataGrid2->viewport()->repaint();
+    drawGrid(*controls_.DataGrid1);
+    drawGrid(*controls_.DataGrid2);
 }
 
 } // namespace vantorel::bench

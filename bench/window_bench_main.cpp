@@ -1,9 +1,13 @@
 // The Search command through the window, offscreen, on one catalogue: `vantorel-bench-window --catalogue
-// FILE` plus Google Benchmark's own flags. Timed from the Enter key to both grids bound, the status line
-// written and the grids' first screens read through their models; and, apart, until the grids are drawn
-// instead. The same searches through the store alone run in the same process, as the floor.
+// FILE` plus Google Benchmark's own flags. Per search S, in one process: "case4 window, S" runs from the
+// Enter key until both grids are bound, the status line written and the grids' first screens read through
+// their models, and "case4 window drawn, S" until the grids are drawn instead of read; each iteration
+// also runs the same search through the store alone just before, timed apart, so that the window's own
+// cost is the difference of two times taken side by side. Their floors: "case4 Qt floor, S" and "case4 Qt
+// floor drawn, S", Qt showing the same first screens afresh in plain views (QtFloorWindow).
 #include "bench/bench_inputs.h"
 #include "bench/bench_window.h"
+#include "bench/qt_floor_window.h"
 #include "bench/required_option.h"
 #include "bench/store_search.h"
 #include "catalogue/catalogue_store.h"
@@ -12,20 +16,33 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 
+#include <chrono>
 #include <iostream>
 
 namespace {
 
 using namespace vantorel;
 using namespace vantorel::bench;
+using Clock = std::chrono::steady_clock;
 
-void searchThroughWindow(benchmark::State& state, BenchWindow& window, const SearchCriteria& criteria,
-                         const QString& status, bool drawn)
+double milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void searchThroughWindow(benchmark::State& state, BenchWindow& window, CatalogueStore& store,
+                         const SearchCriteria& criteria, const QString& status, bool drawn)
 {
     window.enter(criteria);
+    Clock::duration engine{};
+    Clock::duration shown{};
     for (auto _ : state) {
-        if (window.pressEnter() != status) {
+        const auto start = Clock::now();
+        const bool searched = searchAndReadScreens(store, criteria).ok();
+        const auto engineDone = Clock::now();
+        if (!searched || window.pressEnter() != status) {
             state.SkipWithError("the window shows another count than the store found");
             return;
         }
@@ -33,7 +50,36 @@ void searchThroughWindow(benchmark::State& state, BenchWindow& window, const Sea
             window.drawGrids();
         else
             benchmark::DoNotOptimize(window.readFirstScreens());
+        shown += Clock::now() - engineDone;
+        engine += engineDone - start;
     }
+    using benchmark::Counter;
+    state.counters["engine_ms"] = Counter(milliseconds(engine), Counter::kAvgIterations);
+    state.counters["window_ms"] = Counter(milliseconds(shown), Counter::kAvgIterations);
+    state.counters["overhead_ms"] = Counter(milliseconds(shown - engine), Counter::kAvgIterations);
+}
+
+// The floor: what the window shows after this search, shown afresh by Qt alone.
+void showThroughQt(benchmark::State& state, BenchWindow& window, QtFloorWindow& floor, const SearchCriteria& criteria,
+                   bool drawn)
+{
+    window.enter(criteria);
+    window.pressEnter();
+    const MainWindowControls& controls = window.controls();
+    floor.copy(*controls.DataGrid1, *controls.DataGrid2, *controls.Label4);
+    for (auto _ : state) {
+        floor.showResult();
+        if (drawn)
+            floor.drawGrids();
+        else
+            benchmark::DoNotOptimize(floor.readFirstScreens());
+    }
+}
+
+// "case1 model 62" is "model 62" here.
+std::string withoutCaseNumber(const std::string& name)
+{
+    return name.substr(name.find(' ') + 1);
 }
 
 } // namespace
@@ -50,19 +96,22 @@ int main(int argc, char** argv)
     // at its message box.
     CatalogueStore store(file, kBenchPassword);
     BenchWindow window(file);
+    QtFloorWindow floor;
     for (const auto& search : searchCases()) {
         const auto outcome = searchCatalogue(search.criteria, store);
         if (!outcome) {
             std::cerr << outcome.error().message() << '\n';
             return 1;
         }
-        benchmark::RegisterBenchmark((search.name + "/ours").c_str(), searchThroughStore, std::ref(store),
-                                     search.criteria);
+        const std::string name = withoutCaseNumber(search.name);
         const auto status = QString::fromStdString(outcome->status);
-        benchmark::RegisterBenchmark(("case4 window, " + search.name).c_str(), searchThroughWindow, std::ref(window),
-                                     search.criteria, status, false);
-        benchmark::RegisterBenchmark(("case4 window drawn, " + search.name).c_str(), searchThroughWindow,
-                                     std::ref(window), search.criteria, status, true);
+        for (const bool drawn : {false, true}) {
+            const std::string variant = drawn ? " drawn, " : ", ";
+            benchmark::RegisterBenchmark(("case4 window" + variant + name).c_str(), searchThroughWindow,
+                                         std::ref(window), std::ref(store), search.criteria, status, drawn);
+            benchmark::RegisterBenchmark(("case4 Qt floor" + variant + name).c_str(), showThroughQt, std::ref(window),
+                                         std::ref(floor), search.criteria, drawn);
+        }
     }
     // The window's first search opens the catalogue; that cost belongs to no case here.
     window.pressEnter();
