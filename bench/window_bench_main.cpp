@@ -2,9 +2,9 @@
 // FILE` plus Google Benchmark's own flags. Per search S, in one process: "case4 window, S" runs from the
 // Enter key until both grids are bound, the status line written and the grids' first screens read through
 // their models, and "case4 window drawn, S" until the grids are drawn instead of read; each iteration
-// also runs the same search through the store alone just before, timed apart, so that the window's own
-// cost is the difference of two times taken side by side. Their floors: "case4 Qt floor, S" and "case4 Qt
-// floor drawn, S", Qt showing the same first screens afresh in plain views (QtFloorWindow).
+// also runs the same search through the store alone, timed apart, so that the window's own cost is the
+// difference of two times taken side by side (the counters engine_ms, window_ms, overhead_ms). Their floors: "case4 Qt
+// floor, S" and "case4 Qt floor drawn, S", Qt showing the same first screens afresh in plain views (QtFloorWindow).
 #include "bench/bench_inputs.h"
 #include "bench/bench_window.h"
 #include "bench/qt_floor_window.h"
@@ -32,26 +32,48 @@ double milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// One search through the window, read or drawn as the grids would be: false when it shows another count.
+bool showThroughWindow(BenchWindow& window, const QString& status, bool drawn)
+{
+    if (window.pressEnter() != status)
+        return false;
+    if (drawn)
+        window.drawGrids();
+    else
+        benchmark::DoNotOptimize(window.readFirstScreens());
+    return true;
+}
+
+// Each iteration times the window and the store alone side by side, taking turns at going first, so
+// that neither gains from the caches the other has just warmed.
 void searchThroughWindow(benchmark::State& state, BenchWindow& window, CatalogueStore& store,
                          const SearchCriteria& criteria, const QString& status, bool drawn)
 {
     window.enter(criteria);
     Clock::duration engine{};
     Clock::duration shown{};
+    bool windowFirst = false;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const bool searched = searchAndReadScreens(store, criteria).ok();
-        const auto engineDone = Clock::now();
-        if (!searched || window.pressEnter() != status) {
+        bool ok = true;
+        const auto timed = [&ok](Clock::duration& total, const auto& run) {
+            const auto start = Clock::now();
+            ok = run() && ok;
+            total += Clock::now() - start;
+        };
+        const auto throughStore = [&] { return searchAndReadScreens(store, criteria).ok(); };
+        const auto throughWindow = [&] { return showThroughWindow(window, status, drawn); };
+        if (windowFirst) {
+            timed(shown, throughWindow);
+            timed(engine, throughStore);
+        } else {
+            timed(engine, throughStore);
+            timed(shown, throughWindow);
+        }
+        windowFirst = !windowFirst;
+        if (!ok) {
             state.SkipWithError("the window shows another count than the store found");
             return;
         }
-        if (drawn)
-            window.drawGrids();
-        else
-            benchmark::DoNotOptimize(window.readFirstScreens());
-        shown += Clock::now() - engineDone;
-        engine += engineDone - start;
     }
     using benchmark::Counter;
     state.counters["engine_ms"] = Counter(milliseconds(engine), Counter::kAvgIterations);
