@@ -2,78 +2,107 @@
 
 Usage: report.py --out FILE --small ROWS --large ROWS
                  --core ROWS=FILE ... [--window ROWS=FILE ...]
-                 [--startup FILE --startup-rows ROWS] [--memory FILE --text-bytes BYTES]
+                 [--startup FILE --startup-rows ROWS] [--memory FILE --text-bytes BYTES] [--more DIR]
 
---core and --window take Google Benchmark JSON files (with repetitions; their medians are used), the
-window's with the same searches through the store as their floors;
---startup the output of startup_time.py; --memory one JSON object per line from vantorel-bench-memory,
-run on the large catalogue, whose values take up BYTES. Every ratio is ours / floor; a goal is met when the
-ratio is at most the goal; a row without a goal is for information. The last line printed is the JSON
+--core and --window take Google Benchmark JSON files (with repetitions; their medians are used): the
+core's "<case>/ours" against "<case>/floor", the window's cases as window_bench_main.cpp names them;
+--startup the output of startup_time.py, with the programs "ours", "empty" and "fonts"; --memory one JSON
+object per line from vantorel-bench-memory, run on the large catalogue, whose values take up BYTES;
+--more the rows of further benchmarks (bench/README.md, "Adding rows"). The last line printed is the JSON
 file's path.
 """
 import argparse
 import json
+import pathlib
 import statistics
 
+from bench_table import checked_row, order, print_table, row
+
 # The most ours may take per unit of its floor, by the case's first word.
-GOALS = {"case1": 1.2, "case2": 1.2, "case3": 0.5, "case4": 1.5, "case5": 1.5, "case6": 2.0}
+GOALS = {"case1": 1.2, "case2": 1.2, "case3": 0.5, "case4": 1.5, "case6": 2.0}
+# From the small catalogue to the large one: a search that finds about as many rows at both sizes may
+# take at most twice as long; the searches whose rows found grow with the catalogue may take at most
+# this much more per row found.
 SCALE_GOAL = 2.0
-# The window's benchmarks by how their names begin, with their goals: until the grids are bound, and
-# (no goal: drawing is Qt's) until they are also drawn.
-WINDOW_CASES = {"case4 window, ": GOALS["case4"], "case4 window drawn, ": None}
+PER_MATCHED_ROW_SCALE_GOAL = 1.5
+BROAD_SEARCHES = ("case1 model 62", "case2 dimensions 20x47x14", "case3 full list, first on the connection")
+MATCHED_ROWS = "matched_rows"  # the counter the store's searches report (store_search.h)
+# The window's own cost (its time minus the engine's, taken side by side in each iteration) against Qt's
+# own cost of showing the same result: the counter OVERHEAD of "<window> S" against "<floor> S"
+# (window_bench_main.cpp).
+WINDOW_OVERHEADS = (("case4 window, ", "case4 Qt floor, ", "case4 window overhead, "),
+                    ("case4 window drawn, ", "case4 Qt floor drawn, ", "case4 window drawn overhead, "))
+OVERHEAD = "overhead_ms"
+# Start-up: against an empty window, and against a window showing a label in each of the window's fonts.
+STARTUP_CASES = (("empty", "case5 start-up to the window shown", 1.5),
+                 ("fonts", "case5 start-up against a window with the same fonts", 1.25))
 
 
 def medians(path):
-    """{benchmark name: median real time in ms}."""
+    """{benchmark name: its median run}, each with "ms" added, its real time in ms."""
     with open(path, encoding="utf-8") as file:
         runs = json.load(file)["benchmarks"]
-    return {run["run_name"]: run["real_time"] for run in runs
-            if run.get("aggregate_name") == "median" and run["time_unit"] == "ms"}
+    scale_to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    return {run["run_name"]: dict(run, ms=run["real_time"] * scale_to_ms[run["time_unit"]]) for run in runs
+            if run.get("aggregate_name") == "median"}
 
 
-def row(case, rows, ours, floor, goal):
-    return {"case": case, "rows": rows, "ours_ms": round(ours, 3), "floor_ms": round(floor, 3),
-            "ratio": round(ours / floor, 3), "goal": goal}
+def pair_rows(times, rows_of, goal_of):
+    """"<case>/ours" or "<case>, <variant>/ours" against "<case>/floor"; the row's catalogue rows and goal
+    from ours's run."""
+    table = []
+    for name in sorted(times):
+        ours = times[name]
+        case = name.removesuffix("/ours")
+        floor = times.get(case.split(",")[0] + "/floor")
+        if name.endswith("/ours") and floor:
+            table.append(row(case, rows_of(ours), ours["ms"], floor["ms"], goal_of(case, ours)))
+    return table
 
 
-def floor_of(name, times):
-    """The floor of "<case>/ours" or "<case>, <variant>/ours": "<case>/floor"."""
-    case = name.removesuffix("/ours").split(",")[0]
-    return case + "/floor" if case + "/floor" in times else None
+def scale_rows(small_times, large_times, small, large):
+    """Ours on the large catalogue against ours on the small one; for the broad searches per matched row,
+    with the floor's own change per matched row beside it, for information."""
+    table = []
+    for name in sorted(large_times):
+        case, side = name.rsplit("/", 1)
+        if name not in small_times or case not in BROAD_SEARCHES and side != "ours":
+            continue
+        after, before = large_times[name], small_times[name]
+        if case not in BROAD_SEARCHES:
+            table.append(row(f"{case} scale {large}/{small}", large, after["ms"], before["ms"], SCALE_GOAL))
+            continue
+        label = "" if side == "ours" else f" {side}"
+        table.append(row(f"{case}{label} per matched row, scale {large}/{small}", large,
+                         after["ms"] / after[MATCHED_ROWS], before["ms"] / before[MATCHED_ROWS],
+                         PER_MATCHED_ROW_SCALE_GOAL if side == "ours" else None))
+    return table
 
 
 def core_rows(core, small, large):
     table = []
     for rows in (small, large):
-        times = core[rows]
-        for name, ours in times.items():
-            floor = floor_of(name, times)
-            if name.endswith("/ours") and floor:
-                table.append(row(name.removesuffix("/ours"), rows, ours, times[floor], GOALS[name.split()[0]]))
-    for name, ours in core[large].items():
-        if name.endswith("/ours") and name in core[small]:
-            table.append(row(f"{name.removesuffix('/ours')} scale {large}/{small}", large, ours, core[small][name],
-                             SCALE_GOAL))
-    return table
+        table += pair_rows(core[rows], lambda _, size=rows: size, lambda case, _: GOALS[case.split()[0]])
+    return table + scale_rows(core[small], core[large], small, large)
 
 
 def window_rows(window):
-    """Each against the same search through the store, measured in the same run of the window's program."""
     table = []
-    for rows, times in window.items():
-        for name, ours in times.items():
-            for prefix, goal in WINDOW_CASES.items():
-                floor = times.get(name.removeprefix(prefix) + "/ours")
-                if name.startswith(prefix) and floor:
-                    table.append(row(name, rows, ours, floor, goal))
+    for ours, floor, case in WINDOW_OVERHEADS:
+        for rows, times in window.items():
+            for name in sorted(times):
+                if name.startswith(ours):
+                    search = name.removeprefix(ours)
+                    table.append(row(case + search, rows, times[name][OVERHEAD], times[floor + search]["ms"],
+                                     GOALS["case4"]))
     return table
 
 
 def startup_rows(path, rows):
     with open(path, encoding="utf-8") as file:
         times = json.load(file)
-    return [row("case5 start-up to the window shown", rows, statistics.median(times["ours"]),
-                statistics.median(times["floor"]), GOALS["case5"])]
+    ours = statistics.median(times["ours"])
+    return [row(case, rows, ours, statistics.median(times[floor]), goal) for floor, case, goal in STARTUP_CASES]
 
 
 def memory_rows(path, rows, text_bytes):
@@ -86,15 +115,27 @@ def memory_rows(path, rows, text_bytes):
                 GOALS["case6"])]
 
 
-def print_table(table):
-    header = ("case", "rows", "ours ms", "floor ms", "ratio", "goal", "met")
-    lines = [(r["case"], str(r["rows"]), f"{r['ours_ms']:.3f}", f"{r['floor_ms']:.3f}", f"{r['ratio']:.3f}",
-              "-" if r["goal"] is None else f"{r['goal']:g}",
-              "-" if r["goal"] is None else ("yes" if r["ratio"] <= r["goal"] else "NO")) for r in table]
-    widths = [max(len(cells[i]) for cells in [header, *lines]) for i in range(len(header))]
-    for cells in [header, *lines]:
-        print("  ".join(cell.ljust(width) if i == 0 else cell.rjust(width)
-                        for i, (cell, width) in enumerate(zip(cells, widths))))
+def limit_rows(times, rows_of):
+    """"<case>/ours" with the counter "limit_ms" and no floor: held to that limit, goal 1."""
+    return [row(name.removesuffix("/ours"), rows_of(ours), ours["ms"], ours["limit_ms"], 1.0)
+            for name, ours in sorted(times.items())
+            if name.endswith("/ours") and "limit_ms" in ours and name.split(",")[0].removesuffix("/ours") + "/floor"
+            not in times]
+
+
+def more_rows(folder):
+    """NAME.rows.json: a list of whole rows; NAME.benchmark.json: Google Benchmark's "<case>/ours" against
+    "<case>/floor" or its "limit_ms", the rows and goal from the counters "rows" and "goal" of ours (no
+    goal without one)."""
+    table = []
+    for path in sorted(pathlib.Path(folder).glob("*.rows.json")):
+        with open(path, encoding="utf-8") as file:
+            table += [checked_row(entry, path) for entry in json.load(file)]
+    for path in sorted(pathlib.Path(folder).glob("*.benchmark.json")):
+        times = medians(path)
+        rows_of = lambda ours: int(ours.get("rows", 0))
+        table += pair_rows(times, rows_of, lambda _, ours: ours.get("goal")) + limit_rows(times, rows_of)
+    return table
 
 
 def by_rows(entries):
@@ -112,6 +153,7 @@ def main():
     parser.add_argument("--startup-rows", type=int)
     parser.add_argument("--memory")
     parser.add_argument("--text-bytes", type=int)
+    parser.add_argument("--more")
     args = parser.parse_args()
 
     table = core_rows(by_rows(args.core), args.small, args.large) + window_rows(by_rows(args.window))
@@ -119,7 +161,9 @@ def main():
         table += startup_rows(args.startup, args.startup_rows)
     if args.memory:
         table += memory_rows(args.memory, args.large, args.text_bytes)
-    table.sort(key=lambda r: (r["case"].split()[0], " scale " in r["case"], r["rows"], r["goal"] is None, r["case"]))
+    if args.more:
+        table += more_rows(args.more)
+    table.sort(key=order)
     with open(args.out, "w", encoding="utf-8") as out:
         json.dump(table, out, indent=1, ensure_ascii=False)
     print_table(table)

@@ -13,10 +13,11 @@ results=$build/bench-results  # this run's figures
 python=/usr/bin/python3
 small_rows=160000
 large_rows=1000000
-repetitions=7  # each figure is the median of these
-mkdir -p "$data" "$results"
+export BENCH_REPETITIONS=7  # each figure is the median of these
+rm -rf "$results"
+mkdir -p "$data" "$results/more"
+source "$bench_dir/bench_lib.sh"
 
-say() { echo "bench: $*" >&2; }
 json_field() { "$python" -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$1" "$2"; }
 
 # Makes $data/catalogue-ROWS.lcz and its figures $data/catalogue-ROWS.json, unless they are newer than
@@ -34,32 +35,23 @@ ensure_catalogue() {
   rm -f "$base.csv"
 }
 
-# Runs a Google Benchmark program on a catalogue, its JSON into FILE and what it prints beside it; shows
-# that only when the program fails.
-run_benchmark() {
-  local program=$1 catalogue=$2 out=$3
-  "$program" --catalogue "$catalogue" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.2 \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-    --benchmark_out_format=json --benchmark_out="$out" >"${out%.json}.log" 2>&1 || { cat "${out%.json}.log" >&2; exit 1; }
-}
-
-report_args=(--out "$results/bench-table.json" --small $small_rows --large $large_rows)
+report_args=(--out "$results/bench-table.json" --small $small_rows --large $large_rows --more "$results/more")
 for rows in $small_rows $large_rows; do
   ensure_catalogue "$rows"
   say "core searches on $rows rows"
   run_benchmark "$programs/vantorel-bench-core" "$data/catalogue-$rows.lcz" "$results/core-$rows.json"
   report_args+=(--core "$rows=$results/core-$rows.json")
   if [[ -x $programs/vantorel-bench-window ]]; then
-    say "window searches on $rows rows"
+    say "window searches on $rows rows, and Qt showing the same screens"
     run_benchmark "$programs/vantorel-bench-window" "$data/catalogue-$rows.lcz" "$results/window-$rows.json"
     report_args+=(--window "$rows=$results/window-$rows.json")
   fi
 done
 
-if [[ -x $programs/vantorel-bench-empty-window && -x $build/app/vantorel ]]; then
+if [[ -x $programs/vantorel-bench-empty-window && -x $programs/vantorel-bench-font-window && -x $build/app/vantorel ]]; then
   say "start-up"
-  "$python" "$bench_dir/startup_time.py" --repetitions $((2 * repetitions)) --out "$results/startup.json" \
-    ours="$build/app/vantorel" floor="$programs/vantorel-bench-empty-window"
+  "$python" "$bench_dir/startup_time.py" --repetitions $((2 * BENCH_REPETITIONS)) --out "$results/startup.json" \
+    ours="$build/app/vantorel" empty="$programs/vantorel-bench-empty-window" fonts="$programs/vantorel-bench-font-window"
   sample_rows=$("$build/app/vantorel-catalogue" info | sed -n 's/^rows: //p')
   report_args+=(--startup "$results/startup.json" --startup-rows "$sample_rows")
 fi
@@ -67,7 +59,7 @@ fi
 if [[ -x $programs/vantorel-bench-memory ]]; then
   say "peak memory with the full list of the large catalogue shown"
   : >"$results/memory.jsonl"
-  for _ in $(seq "$repetitions"); do
+  for _ in $(seq "$BENCH_REPETITIONS"); do
     "$programs/vantorel-bench-memory" --catalogue "$data/catalogue-$large_rows.lcz" >>"$results/memory.jsonl" \
       2>"$results/memory.log" || { cat "$results/memory.log" >&2; exit 1; }
   done
@@ -80,5 +72,14 @@ say "hostile input and the command line's output"
 say "designation decoding (goal: one decode under 50 us; median of 5, in us)"
 "$programs/vantorel-bench-designation" --benchmark_repetitions=5 --benchmark_min_time=0.1 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark' >&2
+
+# Further benchmarks, one script each in bench/more/, in name order; each writes its rows into
+# $BENCH_OUT (bench/README.md, "Adding rows").
+for script in "$bench_dir"/more/*.sh; do
+  [[ -e $script ]] || continue
+  say "$(basename "$script" .sh)"
+  BENCH_BUILD=$build BENCH_SOURCE=$source_dir BENCH_CATALOGUES=$data BENCH_SMALL_ROWS=$small_rows \
+    BENCH_LARGE_ROWS=$large_rows BENCH_OUT=$results/more bash "$script"
+done
 
 "$python" "$bench_dir/report.py" "${report_args[@]}"
