@@ -54,6 +54,7 @@ MainWindow::MainWindow(Installation installation, WebOpener openWebAddress, QWid
     controls_.Image1->setPixmap(QPixmap(QString::fromLatin1(kBannerResource)));
     controls_.Image1->setToolTip(QString::fromUtf8(kBannerToolTip));
     connectHandlers();
+    addDesignationTools();
 
     initMainWindow();
     controls_.Command1->setFocus();

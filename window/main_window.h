@@ -20,6 +20,7 @@ class QTableView;
 namespace vantorel {
 
 class CatalogueStore;
+class DesignationDialog;
 struct SearchFailure;
 
 // The main window, Form1: the search panel, the banner, the result grids and the drawing page under
@@ -71,6 +72,11 @@ public:
     void openWebSite();
     // Closes the window, which ends the program.
     void exitProgram();
+    // "型号解析": the designation dialog, shown (made on first use) with `designation` decoded.
+    void showDesignationDialog(const QString& designation);
+    // Looks for a current-system designation: "新型号" into Combo1, the designation into txtxh, then
+    // runSearch.
+    void findInCatalogue(const QString& designation);
 
     // The bearing type of the row last shown in the detail view; empty text when none.
     [[nodiscard]] const QString& selectedType() const;
@@ -82,6 +88,8 @@ private:
     // Reads the settings and makes the catalogue store with their password; the failure, if any.
     [[nodiscard]] std::optional<SearchFailure> loadSettings();
     void connectHandlers();
+    // The "工具" item "型号解析" and the grids' context item "解析型号".
+    void addDesignationTools();
     void reportSearchFailure(const SearchFailure& failure);
     void writeDetails(const RowDetails& details);
 
@@ -94,6 +102,7 @@ private:
     MainWindowControls controls_{};
     std::array<QWidget*, kSelectedTypeField> detailTargets_{}; // the controls of the detail fields
     QString selectedType_;
+    DesignationDialog* designationDialog_ = nullptr; // a child, made on first use
 };
 
 } // namespace vantorel

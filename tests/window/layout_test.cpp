@@ -307,11 +307,12 @@ void LayoutTest::menus()
 {
     WindowFixture fixture;
     const QList<QAction*> bar = fixture.window().menuBar()->actions();
-    QCOMPARE(captionsOf(bar), (QStringList{"文件", "帮助"}));
+    // "工具" holds the features beyond the base window, between the base menus.
+    QCOMPARE(captionsOf(bar), (QStringList{"文件", "工具", "帮助"}));
     auto* file = fixture.control<QMenu>("wj");
     auto* help = fixture.control<QMenu>("bz");
     QCOMPARE(bar[0]->menu(), file);
-    QCOMPARE(bar[1]->menu(), help);
+    QCOMPARE(bar[2]->menu(), help);
     QCOMPARE(captionsOf(file->actions()), QStringList{"退出"});
     QCOMPARE(captionsOf(help->actions()), (QStringList{"关于本软件", "关于我公司", "使用帮助", "打开网站"}));
     const QStringList names{"tc", "lj", "gs", "help", "openwj"};
