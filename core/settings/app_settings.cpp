@@ -1,10 +1,12 @@
 #include "settings/app_settings.h"
 
 #include "catalogue/catalogue_store.h"
+#include "common/text_encoding.h"
 #include "common/text_file.h"
 #include "settings/ini_file.h"
 
 #include <system_error>
+#include <utf8.h>
 
 namespace vantorel {
 
@@ -33,6 +35,14 @@ Result<IniFile, SettingsError> readIniFile(const std::filesystem::path& file)
     if (!text) {
         std::error_code ec;
         return SettingsError{file, std::filesystem::exists(file, ec), text.error().message};
+    }
+    // Notepad on Chinese Windows saves "ANSI" as GBK: a file that is not UTF-8 is read as GB18030.
+    if (!utf8::is_valid(text->begin(), text->end())) {
+        auto converted = gb18030ToUtf8(text.value());
+        if (!converted)
+            return SettingsError{
+                file, true, file.string() + ": neither UTF-8 nor GB18030 text (" + converted.error().message + ")"};
+        text = std::move(converted);
     }
     auto ini = IniFile::parse(text.value());
     if (!ini)

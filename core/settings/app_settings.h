@@ -32,9 +32,9 @@ struct SettingsError {
     std::string message; // names the file and, for a malformed one, the line
 };
 
-// Reads the installation's settings files in order, each key of a later file replacing the same key of
-// an earlier one. The first file must exist; a later one is skipped when absent. A file that cannot be
-// read or is malformed is an error naming the file and the line; absent keys read as empty texts.
+// Reads the installation's settings files (each UTF-8 or, when it is not valid UTF-8, GB18030) in order, each key of a
+// later file replacing the same key of an earlier one. The first file must exist; a later one is skipped when absent. A
+// file that cannot be read or is malformed is an error naming the file and the line; absent keys read as empty texts.
 [[nodiscard]] Result<AppSettings, SettingsError> loadAppSettings(const Installation& installation);
 
 // The settings of a folder that holds vantorel.ini and db1.lcz together.

@@ -16,7 +16,8 @@ namespace vantorel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vantorel-catalogue build --csv FILE --out FILE [--password-file FILE] [--force]\n"
+    "usage: vantorel-catalogue build --csv FILE --out FILE [--password-file FILE] [--encoding utf-8|gb18030]\n"
+    "                          [--force]\n"
     "       vantorel-catalogue search [--catalogue FILE] [--password-file FILE] [--kind T] [--model T]\n"
     "                          [--brand T] [--type T] [--inner T] [--outer T] [--thickness T] [--tolerant]\n"
     "                          [--format json|tsv]\n"
@@ -46,7 +47,7 @@ struct Command {
 const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table{
-        {"build", {runBuild, {"csv", "out", "password-file"}, {"force"}}},
+        {"build", {runBuild, {"csv", "out", "password-file", "encoding"}, {"force"}}},
         {"search",
          {runSearch,
           {"catalogue", "password-file", "kind", "model", "brand", "type", "inner", "outer", "thickness", "format"},

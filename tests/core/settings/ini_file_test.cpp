@@ -104,6 +104,48 @@ TEST(AppSettings, MissingOrBrokenFilesAreErrorsNamingTheFile)
     EXPECT_NE(broken.error().message.find("vantorel.ini: line 2"), std::string::npos);
 }
 
+struct SavedSettings {
+    const char* name;
+    std::string bytes; // the [company] address and [about] rights lines as the editor saved them
+};
+
+class SettingsAsSaved : public testing::TestWithParam<SavedSettings> {};
+
+// Notepad on Chinese Windows saves "ANSI" as GBK (a part of GB18030); a file that is not UTF-8 is read
+// as GB18030.
+TEST_P(SettingsAsSaved, ReadAsUtf8)
+{
+    test::TempFolder folder;
+    std::ofstream(folder / "vantorel.ini", std::ios::binary) << GetParam().bytes;
+    const auto settings = loadAppSettings(folder / "vantorel.ini");
+    ASSERT_TRUE(settings.ok()) << settings.error().message;
+    EXPECT_EQ(settings->companyAddress, "深圳市南山区科技园");
+    EXPECT_EQ(settings->rightsNotice, "版权所有 € 轴承");
+    EXPECT_EQ(settings->cataloguePassword, "Qm#2011-bRg!7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ini, SettingsAsSaved,
+    testing::Values(
+        SavedSettings{"Utf8", "[catalogue]\npassword = Qm#2011-bRg!7\n[company]\naddress = 深圳市南山区科技园\n"
+                              "[about]\nrights = 版权所有 € 轴承\n"},
+        SavedSettings{"Gb18030Crlf",
+                      "[catalogue]\r\npassword = Qm#2011-bRg!7\r\n[company]\r\naddress = "
+                      "\xc9\xee\xdb\xda\xca\xd0\xc4\xcf\xc9\xbd\xc7\xf8\xbf\xc6\xbc\xbc\xd4\xb0\r\n[about]\r\n"
+                      "rights = \xb0\xe6\xc8\xa8\xcb\xf9\xd3\xd0 \xa2\xe3 \xd6\xe1\xb3\xd0\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AppSettings, AFileInNeitherEncodingIsAnErrorNamingTheFile)
+{
+    test::TempFolder folder;
+    // 0xff never occurs in GB18030.
+    std::ofstream(folder / "vantorel.ini", std::ios::binary) << "[company]\naddress = \xff\xff\n";
+    const auto settings = loadAppSettings(folder / "vantorel.ini");
+    ASSERT_FALSE(settings.ok());
+    EXPECT_NE(settings.error().message.find("vantorel.ini: neither UTF-8 nor GB18030 text"), std::string::npos)
+        << settings.error().message;
+}
+
 TEST(PasswordFile, TakesTheFirstLineWithoutItsBreak)
 {
     test::TempFolder folder;

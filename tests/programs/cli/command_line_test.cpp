@@ -342,3 +342,54 @@ INSTANTIATE_TEST_SUITE_P(Cli, BuildSync, testing::Values(SyncCase{"NewFile", fal
 
 } // namespace
 } // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// "6204,6204,204,20,47,14,SKF,深沟球轴承,深沟球轴承" as Notepad saves it on Chinese Windows (GBK).
+const std::string kGbkCsv = "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\r\n"
+                            "6204,6204,204,20,47,14,SKF,\xc9\xee\xb9\xb5\xc7\xf2\xd6\xe1\xb3\xd0,"
+                            "\xc9\xee\xb9\xb5\xc7\xf2\xd6\xe1\xb3\xd0\r\n";
+
+TEST_F(CommandLine, AGbkCsvIsRefusedWithAHintAndBuiltWithItsEncoding)
+{
+    std::ofstream(file("gbk.csv"), std::ios::binary) << kGbkCsv;
+    const auto refused = tool({"build", "--csv", "@gbk.csv", "--out", "@gbk.lcz", "--password-file", "@password.txt"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("gbk.csv: line 2: field 8 is not valid UTF-8 (nothing was written); save the "
+                                       "file as UTF-8, or pass --encoding gb18030"));
+    EXPECT_FALSE(std::filesystem::exists(file("gbk.lcz")));
+
+    const auto built = tool({"build", "--csv", "@gbk.csv", "--out", "@gbk.lcz", "--password-file", "@password.txt",
+                             "--encoding", "gb18030"});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    const auto found = tool({"search", "--catalogue", "@gbk.lcz", "--password-file", "@password.txt", "--type",
+                             "深沟球轴承", "--format", "tsv"});
+    ASSERT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_THAT(
+        found.out,
+        HasSubstr("fuzzy\t6204\t6204\t204\t20\t47\t14\tSKF\t深沟球轴承\t深沟球轴承\nstatus\t共搜索到1条记录\n"));
+}
+
+TEST_F(CommandLine, AnUnknownEncodingIsAUsageError)
+{
+    const auto result = tool({"build", "--csv", "@small.csv", "--out", "@new.lcz", "--password-file", "@password.txt",
+                              "--encoding", "latin-1"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("--encoding must be utf-8 or gb18030"));
+    EXPECT_FALSE(std::filesystem::exists(file("new.lcz")));
+}
+
+TEST_F(CommandLine, AUtf8CsvPassedAsGb18030IsNotSilentlyGarbled)
+{
+    // Every UTF-8 text is also some GB18030 text: the conversion refuses only what GB18030 cannot hold.
+    std::ofstream(file("bad.csv"), std::ios::binary) << "can_x,new_x,old_x,nei_jin,wai_jin,houdu,pingpai,cont,leixing\n"
+                                                     << "1,2,3,4,5,6,7,8,\xff\n";
+    const auto result = tool({"build", "--csv", "@bad.csv", "--out", "@new.lcz", "--password-file", "@password.txt",
+                              "--encoding", "gb18030"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("bad.csv: line 2: not GB18030 text"));
+}
+
+} // namespace
+} // namespace vantorel
