@@ -27,6 +27,7 @@ constexpr TextSetting kTextSettings[] = {
     {"about", "developer", &AppSettings::developerName},
     {"about", "rights", &AppSettings::rightsNotice},
     {"web", "host", &AppSettings::webSiteHost},
+    {"catalogue", "url", &AppSettings::catalogueUrl},
 };
 
 Result<IniFile, SettingsError> readIniFile(const std::filesystem::path& file)

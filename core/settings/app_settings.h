@@ -21,6 +21,7 @@ struct AppSettings {
     // [catalogue] file, relative to the folder of the settings file that names it; when no file names
     // one, db1.lcz in the data folder.
     std::filesystem::path catalogueFile;
+    std::string catalogueUrl; // [catalogue] url: a catalogue server instead of the file, when set
 };
 
 inline constexpr const char* kSettingsFileName = "vantorel.ini";

@@ -18,11 +18,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: vantorel-catalogue build --csv FILE --out FILE [--password-file FILE] [--encoding utf-8|gb18030]\n"
     "                          [--force]\n"
-    "       vantorel-catalogue search [--catalogue FILE] [--password-file FILE] [--kind T] [--model T]\n"
+    "       vantorel-catalogue search [--catalogue FILE | --url URL] [--password-file FILE] [--kind T] [--model T]\n"
     "                          [--brand T] [--type T] [--inner T] [--outer T] [--thickness T] [--tolerant]\n"
     "                          [--format json|tsv]\n"
-    "       vantorel-catalogue export [--catalogue FILE] [--password-file FILE] [--out FILE] [--force]\n"
-    "       vantorel-catalogue info [--catalogue FILE] [--password-file FILE]\n"
+    "       vantorel-catalogue export [--catalogue FILE | --url URL] [--password-file FILE] [--out FILE] [--force]\n"
+    "       vantorel-catalogue info [--catalogue FILE | --url URL] [--password-file FILE]\n"
+    "       vantorel-catalogue push --url URL [--catalogue FILE | --csv FILE] [--password-file FILE]\n"
     "       vantorel-catalogue import-jet --jet FILE [--jet-password-file FILE] --out FILE [--password-file FILE]\n"
     "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n"
     "       vantorel-catalogue decode TEXT [--format json|text]\n"
@@ -50,10 +51,12 @@ const std::map<std::string, Command>& commands()
         {"build", {runBuild, {"csv", "out", "password-file", "encoding"}, {"force"}}},
         {"search",
          {runSearch,
-          {"catalogue", "password-file", "kind", "model", "brand", "type", "inner", "outer", "thickness", "format"},
+          {"catalogue", "url", "password-file", "kind", "model", "brand", "type", "inner", "outer", "thickness",
+           "format"},
           {"tolerant"}}},
-        {"export", {runExport, {"catalogue", "password-file", "out"}, {"force"}}},
-        {"info", {runInfo, {"catalogue", "password-file"}, {}}},
+        {"export", {runExport, {"catalogue", "url", "password-file", "out"}, {"force"}}},
+        {"info", {runInfo, {"catalogue", "url", "password-file"}, {}}},
+        {"push", {runPush, {"url", "catalogue", "csv", "password-file"}, {}}},
         {"import-jet", {runImportJet, {"jet", "jet-password-file", "out", "password-file", "table", "map"}, {"force"}}},
         {"decode", {runDecode, {"format"}, {}, 1}},
         {"near",

@@ -36,6 +36,7 @@ int runImportJet(const CliArgs& args, CliContext& context);
 int runDecode(const CliArgs& args, CliContext& context);
 int runNear(const CliArgs& args, CliContext& context);
 int runEquivalents(const CliArgs& args, CliContext& context);
+int runPush(const CliArgs& args, CliContext& context);
 
 // --catalogue, else the installation's catalogue: the settings' [catalogue] file, or db1.lcz in the data
 // folder (also when the settings cannot be read; resolvePassword reports that).

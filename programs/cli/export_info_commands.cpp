@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_csv.h"
 #include "catalogue/catalogue_store.h"
+#include "cli/catalogue_source.h"
 #include "cli/cli_commands.h"
 
 #include <cstdio>
@@ -11,8 +12,15 @@ namespace {
 
 const char* formatName(CatalogueFormat format)
 {
-    return format == CatalogueFormat::SqlCipher ? "SQLCipher (password-protected SQLite)"
-                                                : "Jet 4.0 (Access 2000-2003), read into memory";
+    switch (format) {
+    case CatalogueFormat::SqlCipher:
+        return "SQLCipher (password-protected SQLite)";
+    case CatalogueFormat::Jet4:
+        return "Jet 4.0 (Access 2000-2003), read into memory";
+    case CatalogueFormat::Server:
+        break;
+    }
+    return "PostgreSQL server, table bearing";
 }
 
 // Writes the rows as CSV; stops at a value that build would refuse, so that what export writes always
@@ -42,11 +50,10 @@ int runExport(const CliArgs& args, CliContext& context)
 {
     if (const auto refused = refuseOutput(args, context, {catalogueFile(args, context)}))
         return *refused;
-    auto password = resolvePassword(args, context);
-    if (!password)
-        return reportFailure(password.error().message, kExitFailed, context);
-    CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto rows = store.run(fullListQuery());
+    auto store = catalogueSource(args, context);
+    if (!store)
+        return reportFailure(store.error().message, store.error().code, context);
+    const auto rows = store->run(fullListQuery());
     if (!rows)
         return reportCatalogueError(rows.error(), context);
 
@@ -79,14 +86,13 @@ int runExport(const CliArgs& args, CliContext& context)
 
 int runInfo(const CliArgs& args, CliContext& context)
 {
-    auto password = resolvePassword(args, context);
-    if (!password)
-        return reportFailure(password.error().message, kExitFailed, context);
-    CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto summary = store.summary();
+    auto store = catalogueSource(args, context);
+    if (!store)
+        return reportFailure(store.error().message, store.error().code, context);
+    const auto summary = store->summary();
     if (!summary)
         return reportCatalogueError(summary.error(), context);
-    context.out << "file: " << store.file().string() << '\n'
+    context.out << (summary->format == CatalogueFormat::Server ? "server: " : "file: ") << store->location() << '\n'
                 << "format: " << formatName(summary->format) << '\n'
                 << "rows: " << summary->rows << '\n'
                 << "indexes:\n";

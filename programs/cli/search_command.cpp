@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/search_outcome.h"
+#include "cli/catalogue_source.h"
 #include "cli/cli_commands.h"
 #include "cli/search_output.h"
 
@@ -32,17 +33,16 @@ int runSearch(const CliArgs& args, CliContext& context)
     const auto format = args.option("format").value_or("json");
     if (format != "json" && format != "tsv")
         return reportFailure("--format must be json or tsv", kExitUsage, context);
-    auto password = resolvePassword(args, context);
-    if (!password)
-        return reportFailure(password.error().message, kExitFailed, context);
+    auto store = catalogueSource(args, context);
+    if (!store)
+        return reportFailure(store.error().message, store.error().code, context);
 
     const auto criteria = criteriaFrom(args);
     if (!criteria.modelNumber.empty() && modelKindFromText(criteria.modelKind) == ModelKind::None)
         context.err << "vantorel-catalogue: warning: --kind " << criteria.modelKind
                     << " is not 参照型号, 新型号 or 旧型号; the model number is not used\n";
-    CatalogueStore store(catalogueFile(args, context), password.value());
     const auto matching = args.flags.contains("tolerant") ? ModelMatching::Tolerant : ModelMatching::AsStored;
-    const auto outcome = searchCatalogue(criteria, store, matching);
+    const auto outcome = searchCatalogue(criteria, store.value(), matching);
     if (!outcome)
         return reportCatalogueError(outcome.error(), context);
     if (format == "json")
