@@ -19,7 +19,7 @@ Result<Done, SourceFailure> checkUrlOption(const CliArgs& args)
 
 std::string passwordSetting(const CliContext& context)
 {
-    auto settings = loadAppSettings(context.appFolder / kSettingsFileName);
+    auto settings = loadAppSettings(context.installation);
     return settings ? settings->cataloguePassword : std::string();
 }
 
@@ -46,7 +46,7 @@ Result<CatalogueStore, SourceFailure> catalogueSource(const CliArgs& args, CliCo
     auto url = args.option("url");
     if (!url && !args.option("catalogue")) {
         // A missing or unreadable settings file is reported below, where the password is read.
-        if (auto settings = loadAppSettings(context.appFolder / kSettingsFileName);
+        if (auto settings = loadAppSettings(context.installation);
             settings && !settings->catalogueUrl.empty())
             url = settings->catalogueUrl;
     }
