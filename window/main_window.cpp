@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "catalogue/catalogue_store.h"
+#include "catalogue/configured_store.h"
 #include "window/app_files.h"
 #include "window/banner_image.h"
 #include "window/key_filter.h"
@@ -73,7 +74,7 @@ std::optional<SearchFailure> MainWindow::loadSettings()
     if (!settings)
         return settingsFailure(settings.error());
     settings_ = std::move(settings.value());
-    store_ = std::make_unique<CatalogueStore>(settings_.catalogueFile, settings_.cataloguePassword);
+    store_ = std::make_unique<CatalogueStore>(configuredStore(settings_));
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "window_decisions/search_failure.h"
 
+#include "catalogue/server/server_url.h"
+
 namespace vantorel {
 
 namespace {
@@ -12,7 +14,9 @@ SearchFailure failure(const std::string& what, const std::filesystem::path& file
     std::vector<std::string> lines{what + file.string(), "原因：" + cause};
     if (!detail.empty())
         lines.push_back("详细：" + detail);
-    return {{kFailureTitle, boxText(lines)}, "搜索失败：" + file.filename().string() + " " + cause};
+    // A server is named by its whole URL (without the password), a file by its name.
+    const auto name = hasServerScheme(file.string()) ? file.string() : file.filename().string();
+    return {{kFailureTitle, boxText(lines)}, "搜索失败：" + name + " " + cause};
 }
 
 } // namespace
