@@ -81,6 +81,8 @@ private slots:
     void failedFirstSearch_data();
     void failedFirstSearch();
     void sessionChangesNoFile();
+    void catalogueNamedBySettings_data();
+    void catalogueNamedBySettings();
 };
 
 void SearchTest::fullList()
@@ -451,6 +453,39 @@ void SearchTest::failedFirstSearch()
     fixture.control<QLineEdit>("txtxh")->setText(QStringLiteral("6204"));
     fixture.window().resetCriteria();
     QCOMPARE(fixture.control<QLineEdit>("txtxh")->text(), QString());
+}
+
+void SearchTest::catalogueNamedBySettings_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("the named file") << true;
+    QTest::newRow("the named file missing") << false;
+}
+
+// [catalogue] file names the catalogue the window searches; the one beside the settings is left alone.
+void SearchTest::catalogueNamedBySettings()
+{
+    QFETCH(bool, present);
+    WindowFixture fixture([&](const std::filesystem::path& folder) {
+        std::filesystem::create_directory(folder / "shared");
+        if (present)
+            std::filesystem::copy_file(folder / "db1.lcz", folder / "shared" / "bearings.lcz");
+        writeBytes(folder / "db1.lcz", std::string(8192, 'x'));
+        auto settings = readTextFile(folder / "vantorel.ini");
+        writeBytes(folder / "vantorel.ini", settings.value() + "\n[catalogue]\nfile = shared/bearings.lcz\n");
+    });
+    if (present) {
+        fixture.searchModelNumber(QStringLiteral("6204"));
+        QCOMPARE(fixture.control<QTableView>("DataGrid1")->model()->rowCount(), 1);
+        QCOMPARE(fixture.control<QTableView>("DataGrid2")->model()->rowCount(), 5);
+        return;
+    }
+    const auto box = boxOpenedBy([&] { fixture.searchModelNumber(QStringLiteral("6204")); });
+    QVERIFY(box);
+    const auto named = fixture.folder() / "shared" / "bearings.lcz";
+    QVERIFY2(box->text.startsWith(QStringLiteral("\r\n\n无法打开轴承目录：") + QString::fromStdString(named.string())
+                                  + QStringLiteral("\r\n\n原因：文件不存在")),
+             box->text.toUtf8().constData());
 }
 
 QTEST_MAIN(SearchTest)
