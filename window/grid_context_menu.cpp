@@ -22,7 +22,8 @@ QList<QAction*> contextItems(const QTableView& grid)
 
 } // namespace
 
-void addGridContextAction(QTableView& grid, const char* name, const QString& text, std::function<void(QTableView&)> run)
+QAction* addGridContextAction(QTableView& grid, const char* name, const QString& text,
+                              std::function<void(QTableView&)> run)
 {
     if (grid.contextMenuPolicy() != Qt::CustomContextMenu) {
         grid.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -36,6 +37,7 @@ void addGridContextAction(QTableView& grid, const char* name, const QString& tex
     action->setProperty(kContextItem, true);
     QObject::connect(action, &QAction::triggered, &grid, [&grid, run = std::move(run)] { run(grid); });
     grid.addAction(action);
+    return action;
 }
 
 std::unique_ptr<QMenu> gridContextMenuAt(QTableView& grid, const QPoint& pos)
@@ -44,7 +46,10 @@ std::unique_ptr<QMenu> gridContextMenuAt(QTableView& grid, const QPoint& pos)
     const QList<QAction*> items = contextItems(grid);
     if (!index.isValid() || items.isEmpty())
         return nullptr;
-    grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QItemSelectionModel& selection = *grid.selectionModel();
+    selection.setCurrentIndex(index, selection.isRowSelected(index.row(), index.parent())
+                                         ? QItemSelectionModel::NoUpdate
+                                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     auto menu = std::make_unique<QMenu>(&grid);
     menu->addActions(items);
     return menu;

@@ -56,6 +56,7 @@ MainWindow::MainWindow(Installation installation, WebOpener openWebAddress, QWid
     controls_.Image1->setToolTip(QString::fromUtf8(kBannerToolTip));
     connectHandlers();
     addDesignationTools();
+    addResultCommands();
 
     initMainWindow();
     controls_.Command1->setFocus();

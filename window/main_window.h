@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/search_criteria.h"
+#include "catalogue/search_outcome.h"
 #include "settings/app_settings.h"
 #include "window/info_commands.h"
 #include "window/main_window_controls.h"
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class QAction;
 class QTableView;
 
 namespace vantorel {
@@ -78,6 +81,14 @@ public:
     // runSearch.
     void findInCatalogue(const QString& designation);
 
+    // Copy (Ctrl+C in a grid, "复制" in its context menu): the grid's selected rows onto the clipboard
+    // as tab-separated text, the shown columns' captions first. Nothing without a selected row.
+    void copySelectedRows(QTableView& grid);
+    // "导出结果…": asks for a file in the save dialog and writes the last search's results there, the
+    // exact rows first, with a progress dialog that can cancel; a box tells how it ended. Nothing
+    // before the first search.
+    void exportSearchResults();
+
     // The bearing type of the row last shown in the detail view; empty text when none.
     [[nodiscard]] const QString& selectedType() const;
 
@@ -90,6 +101,10 @@ private:
     void connectHandlers();
     // The "工具" item "型号解析" and the grids' context item "解析型号".
     void addDesignationTools();
+    // The copy and export commands in the "工具" menu and the grids' context menus.
+    void addResultCommands();
+    // The results of a search as an export writes them; enables the export commands.
+    void keepForExport(const SearchOutcome& outcome);
     void reportSearchFailure(const SearchFailure& failure);
     void writeDetails(const RowDetails& details);
 
@@ -103,6 +118,8 @@ private:
     std::array<QWidget*, kSelectedTypeField> detailTargets_{}; // the controls of the detail fields
     QString selectedType_;
     DesignationDialog* designationDialog_ = nullptr; // a child, made on first use
+    std::optional<SearchOutcome> lastOutcome_;       // what an export writes; absent before the first search
+    std::vector<QAction*> exportActions_;
 };
 
 } // namespace vantorel

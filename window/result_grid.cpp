@@ -25,7 +25,7 @@ void prepareResultGrid(QTableView& grid, ResultGridModel& model)
     grid.setFont(gridFont());
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setSelectionMode(QAbstractItemView::ExtendedSelection); // copy takes several rows
     grid.setTabKeyNavigation(false);
     grid.setWordWrap(false);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -21,6 +21,9 @@ public:
     // Shows these rows: nine columns captioned with the catalogue's column names.
     void bind(ResultSet rows);
 
+    // The bound rows; absent before the first binding.
+    [[nodiscard]] const std::optional<ResultSet>& rows() const { return rows_; }
+
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

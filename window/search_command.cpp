@@ -45,6 +45,7 @@ void MainWindow::runSearch()
         return;
     }
     SearchOutcome& found = outcome.value();
+    keepForExport(found);
     const GridPlacement fuzzyGrid = fuzzyGridPlacement(found); // before the results move into the grids
     if (found.exact)
         bindResult(*controls_.DataGrid1, exactRows_, std::move(*found.exact));

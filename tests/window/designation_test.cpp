@@ -84,8 +84,7 @@ void DesignationTest::toolsMenuSitsBetweenFileAndHelp()
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[1]->menu(), tools);
     QCOMPARE(tools->title(), QStringLiteral("工具"));
-    QCOMPARE(tools->actions().size(), 1);
-    QCOMPARE(tools->actions().front(), designationItem(fixture));
+    QVERIFY(tools->actions().contains(designationItem(fixture))); // other tools sit beside it
     QCOMPARE(designationItem(fixture)->text(), QStringLiteral("型号解析"));
 }
 
@@ -184,7 +183,7 @@ void DesignationTest::gridContextMenuDecodesTheRowsReference()
     const auto menu = gridContextMenuAt(*grid, grid->visualRect(grid->model()->index(row, 0)).center());
     QVERIFY(menu != nullptr);
     QCOMPARE(grid->currentIndex().row(), row);
-    QCOMPARE(menu->actions().size(), 1);
+    QVERIFY(!menu->actions().isEmpty()); // the first item; other features' items follow
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("解析型号"));
     menu->actions().front()->trigger();
     const int reference = columnCaptioned(*grid, QStringLiteral("参照型号"));
