@@ -2,8 +2,9 @@
 //
 // Properties: no crash; the input comes back as given; a text that is not recognised says nothing
 // of a type, size, maker, forms or parts; a recognised one has a type, a bore and parts, each with a
-// code and a meaning; both forms it gives decode to a recognised designation with the same
-// current form (the conversion runs both ways); and decoding is repeatable.
+// code and a meaning; its current form decodes to the same current form, and its old form to
+// the same bearing unless that old text is itself a current designation (old 32206 is NU206,
+// today's 32206 a tapered roller bearing); and decoding is repeatable.
 
 #include "designation/designation_decoder.h"
 #include "fuzz/fuzz_check.h"
@@ -23,7 +24,8 @@ void checkForm(const std::string& form, const DecodedDesignation& decoded)
 {
     const DecodedDesignation again = decodeDesignation(form);
     FUZZ_CHECK(again.recognised, "form " + shown(form) + " of " + shown(decoded.input));
-    FUZZ_CHECK(again.designation == decoded.designation, "form " + shown(form) + " of " + shown(decoded.input));
+    FUZZ_CHECK(again.designation == decoded.designation || (form == decoded.old && again.designation == form),
+               "form " + shown(form) + " of " + shown(decoded.input));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace vantorel::designation {
 namespace {
@@ -52,30 +53,41 @@ std::optional<std::string> makerOf(const DesignationFacts& facts, const std::set
 
 std::vector<FoundCode> findCodes(const DesignationFacts& facts, const CodeIndex* index, std::string_view text)
 {
-    std::vector<FoundCode> found;
-    std::size_t at = 0;
-    while (at < text.size()) {
+    // The split with the fewest codes not understood, then the fewest codes: "EC3" after a
+    // cylindrical roller bearing is E and C3, not EC and an unknown 3. best[i] is the best split of
+    // text[i..]; each step is a known code, or an unknown run up to the next separator.
+    struct Step {
+        std::size_t unknown = 0, codes = 0, length = 0;
+        const std::vector<CodeFacts>* entries = nullptr;
+    };
+    const std::size_t size = text.size();
+    std::vector<Step> best(size + 1);
+    for (std::size_t at = size; at-- > 0;) {
         if (isSeparator(text[at])) {
-            ++at;
+            best[at] = {best[at + 1].unknown, best[at + 1].codes, 1, nullptr};
             continue;
         }
-        const std::vector<CodeFacts>* entries = nullptr;
-        std::size_t length = index ? std::min(facts.longestCode, text.size() - at) : 0;
-        for (; length > 0; --length) {
+        std::size_t run = 1;
+        while (at + run < size && !isSeparator(text[at + run]))
+            ++run;
+        Step chosen{best[at + run].unknown + 1, best[at + run].codes + 1, run, nullptr};
+        const std::size_t longest = index ? std::min(facts.longestCode, size - at) : 0;
+        for (std::size_t length = longest; length > 0; --length) {
             const auto known = index->find(std::string(text.substr(at, length)));
-            if (known != index->end()) {
-                entries = &known->second;
-                break;
-            }
+            if (known == index->end())
+                continue;
+            const Step& rest = best[at + length];
+            const Step candidate{rest.unknown, rest.codes + 1, length, &known->second};
+            // Lengths go down, so among equal splits the longest first code stays.
+            if (std::tie(candidate.unknown, candidate.codes) < std::tie(chosen.unknown, chosen.codes))
+                chosen = candidate;
         }
-        if (!entries) {
-            length = 1;
-            while (at + length < text.size() && !isSeparator(text[at + length]))
-                ++length;
-        }
-        found.push_back({std::string(text.substr(at, length)), entries, false});
-        at += length;
+        best[at] = chosen;
     }
+    std::vector<FoundCode> found;
+    for (std::size_t at = 0; at < size; at += best[at].length)
+        if (!isSeparator(text[at]))
+            found.push_back({std::string(text.substr(at, best[at].length)), best[at].entries, PartKind::suffix});
     return found;
 }
 
@@ -111,7 +123,7 @@ void applyCodes(const DesignationFacts& facts, const std::vector<FoundCode>& cod
             reading.unknown.push_back(code.code);
             continue;
         }
-        reading.parts.push_back({code.code, code.prefix ? PartKind::prefix : PartKind::suffix, meaning->meaning});
+        reading.parts.push_back({code.code, code.kind, meaning->meaning});
         if (!meaning->option)
             continue;
         const auto sameAxis = std::find_if(reading.options.begin(), reading.options.end(),

@@ -13,12 +13,12 @@ namespace vantorel::designation {
 struct FoundCode {
     std::string code;
     const std::vector<CodeFacts>* entries = nullptr;
-    bool prefix = false;
+    PartKind kind = PartKind::suffix; // prefix, series (a maker's own series code) or suffix
 };
 
-// Splits the text after a basic code into the longest known codes of the type, skipping the
-// separators - / . between them; a run that no code starts is one unknown code up to the
-// next separator.
+// Splits the text after a basic code into known codes of the type, skipping the separators
+// - / . between them: the split with the fewest codes not understood, then the fewest codes, then
+// the longest first code. A code not understood runs up to the next separator.
 [[nodiscard]] std::vector<FoundCode> findCodes(const DesignationFacts& facts, const CodeIndex* index,
                                                std::string_view text);
 

@@ -58,8 +58,9 @@ std::vector<BoreCandidate> boreCandidates(const DesignationFacts& facts, const S
 struct Candidate {
     const SeriesFacts* series = nullptr;
     BoreCandidate bore;
-    std::vector<FoundCode> codes; // the prefix first, if any
+    std::vector<FoundCode> codes; // the prefix first, if any, then a maker's series code
     std::size_t basicLength = 0;
+    bool makersSeries = false; // the series is written as a maker writes it (68 for 618)
 
     [[nodiscard]] auto rank() const
     {
@@ -71,28 +72,36 @@ void addCandidates(const DesignationFacts& facts, std::string_view text, const F
                    std::optional<Candidate>& best)
 {
     const std::string_view afterPrefix = prefix ? text.substr(prefix->code.size()) : text;
-    for (const SeriesFacts& series : facts.series) {
+    const auto tryHead = [&](const SeriesFacts& series, const std::string& head, const FoundCode* alias) {
         if (prefix) {
             const auto prefixes = facts.prefixCodes.find(series.type->key);
             if (prefixes == facts.prefixCodes.end() || !prefixes->second.count(prefix->code))
-                continue;
+                return;
         }
-        if (!afterPrefix.starts_with(series.head))
-            continue;
-        const std::string_view afterHead = afterPrefix.substr(series.head.size());
+        if (!afterPrefix.starts_with(head))
+            return;
+        const std::string_view afterHead = afterPrefix.substr(head.size());
         const auto index = facts.codes.find(series.type->key);
         for (BoreCandidate& bore : boreCandidates(facts, series, afterHead)) {
-            Candidate candidate{&series, std::move(bore), {}, 0};
+            Candidate candidate{&series, std::move(bore), {}, 0, alias != nullptr};
             if (prefix)
                 candidate.codes.push_back(*prefix);
+            if (alias)
+                candidate.codes.push_back(*alias);
             const std::vector<FoundCode> suffixes =
                 findCodes(facts, index == facts.codes.end() ? nullptr : &index->second,
                           afterHead.substr(candidate.bore.code.size()));
             candidate.codes.insert(candidate.codes.end(), suffixes.begin(), suffixes.end());
-            candidate.basicLength = series.head.size() + candidate.bore.code.size();
+            candidate.basicLength = head.size() + candidate.bore.code.size();
             if (!best || candidate.rank() < best->rank())
                 best = std::move(candidate);
         }
+    };
+    for (const SeriesFacts& series : facts.series)
+        tryHead(series, series.head, nullptr);
+    for (const SeriesAlias& alias : facts.seriesAliases) {
+        const FoundCode code{alias.head, &alias.entries, PartKind::series};
+        tryHead(*alias.series, alias.head, &code);
     }
 }
 
@@ -117,7 +126,7 @@ std::optional<DesignationReading> readCurrentSystem(const DesignationFacts& fact
     for (const auto& [type, index] : facts.prefixCodes)
         for (const auto& [code, entries] : index)
             if (text.starts_with(code)) {
-                const FoundCode prefix{code, &entries, true};
+                const FoundCode prefix{code, &entries, PartKind::prefix};
                 addCandidates(facts, text, &prefix, best);
             }
     if (!best)
@@ -129,16 +138,23 @@ std::optional<DesignationReading> readCurrentSystem(const DesignationFacts& fact
     reading.bore = best->bore.bore;
     reading.size = best->bore.size;
     const SeriesFacts& series = *best->series;
-    if (!series.typeCode.empty())
+    if (!series.typeCode.empty() && !best->makersSeries)
         reading.parts.push_back({series.typeCode, PartKind::type, typeMeaning(series)});
-    if (!series.dimensionSeries.empty()) {
+    if (!series.dimensionSeries.empty() && !best->makersSeries) {
         std::string written = series.head.substr(series.typeCode.size());
         reading.parts.push_back({written, PartKind::series, seriesMeaning(series)});
     }
     reading.parts.push_back({reading.boreCode, PartKind::bore, boreMeaning(reading.bore)});
     applyCodes(facts, best->codes, reading);
-    std::stable_partition(reading.parts.begin(), reading.parts.end(),
-                          [](const DesignationPart& part) { return part.kind == PartKind::prefix; });
+    // In the order written: the codes came after the basic code's parts, but a prefix and a
+    // maker's series code stand before its bore code.
+    std::stable_sort(
+        reading.parts.begin(), reading.parts.end(), [](const DesignationPart& a, const DesignationPart& b) {
+            const auto rank = [](PartKind kind) {
+                return kind == PartKind::prefix ? 0 : kind == PartKind::bore ? 2 : kind == PartKind::suffix ? 3 : 1;
+            };
+            return rank(a.kind) < rank(b.kind);
+        });
     return reading;
 }
 

@@ -22,17 +22,6 @@ std::optional<DesignationReading> bestReading(std::string_view text)
     return current;
 }
 
-// A form is given only when it reads back as the same bearing: the old 6205 of an angular contact
-// 7205 without a contact angle is today's deep groove 6205, so that 7205 has no old form.
-bool readsBackAs(const std::string& form, const DesignationReading& reading, const std::optional<std::string>& current)
-{
-    const std::optional<std::string> comparable = comparableDesignation(form);
-    const std::optional<DesignationReading> back = comparable ? bestReading(*comparable) : std::nullopt;
-    if (!back || back->series != reading.series || back->boreCode != reading.boreCode)
-        return false;
-    return !current || currentSystemForm(*back) == current;
-}
-
 } // namespace
 
 std::string_view partKindName(PartKind kind)
@@ -66,11 +55,7 @@ DecodedDesignation decodeDesignation(std::string_view text)
     }
     decoded.recognised = true;
     decoded.designation = currentSystemForm(*reading);
-    if (decoded.designation && !readsBackAs(*decoded.designation, *reading, std::nullopt))
-        decoded.designation.reset();
     decoded.old = oldSystemForm(*reading);
-    if (decoded.old && !readsBackAs(*decoded.old, *reading, decoded.designation))
-        decoded.old.reset();
     decoded.type = reading->series->type->leixing;
     decoded.inner = reading->bore;
     if (reading->size) {

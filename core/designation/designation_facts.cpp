@@ -301,6 +301,53 @@ void loadCodes(DesignationFacts& facts, const FactReader& reader)
             facts.makerOfStyle[style] = *brands.begin();
 }
 
+// The digits a template writes before the size code, when they are digits only and not the
+// series' own ("68{code}{closure}" for 618); nothing for any other template.
+std::optional<std::string> aliasHead(std::string_view text, const SeriesFacts& series)
+{
+    const std::size_t code = text.find("{code}");
+    if (code == std::string_view::npos)
+        return std::nullopt;
+    std::string head(text.substr(0, code));
+    for (const auto& [placeholder, value] :
+         {std::pair<std::string, const std::string&>{"{prefix}", series.prefix}, {"{digits}", series.digits}})
+        if (const std::size_t at = head.find(placeholder); at != std::string::npos)
+            head.replace(at, placeholder.size(), value);
+    if (head.size() < 2 || head == series.head || head.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return head;
+}
+
+void loadSeriesAliases(DesignationFacts& facts, const FactReader& reader)
+{
+    const std::string path = "designation_templates.tsv";
+    for (const FactRow& row : reader.table(path, {"style", "type", "series", "template"})) {
+        if (row[2] == "*")
+            continue; // a template for every series writes the series' own digits or a prefix
+        std::string_view list = row[2];
+        while (!list.empty()) {
+            const std::size_t comma = list.find(',');
+            const std::string_view id = list.substr(0, comma);
+            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            for (const SeriesFacts& series : facts.series) {
+                if (series.id != id)
+                    continue;
+                const auto head = aliasHead(row[3], series);
+                if (!head)
+                    continue;
+                auto alias = std::find_if(facts.seriesAliases.begin(), facts.seriesAliases.end(),
+                                          [&](const SeriesAlias& a) { return a.head == *head && a.series == &series; });
+                if (alias == facts.seriesAliases.end())
+                    alias = facts.seriesAliases.insert(alias, SeriesAlias{*head, &series, {}});
+                const std::string meaning = series.type->leixing
+                                            + (series.description.empty() ? "" : "，" + series.description)
+                                            + "，尺寸系列" + series.dimensionSeries;
+                alias->entries.push_back(CodeFacts{std::string(row[0]), false, nullptr, meaning});
+            }
+        }
+    }
+}
+
 DesignationFacts loadFacts()
 {
     const FactReader reader;
@@ -309,6 +356,7 @@ DesignationFacts loadFacts()
     loadCurrentSystem(facts, reader);
     loadSeries(facts, reader);
     loadCodes(facts, reader);
+    loadSeriesAliases(facts, reader);
     return facts;
 }
 

@@ -73,12 +73,21 @@ struct CodeFacts {
 // Codes of one type by their text (upper case, no leading separator).
 using CodeIndex = std::unordered_map<std::string, std::vector<CodeFacts>>;
 
+// A series as makers write it with other digits (NSK, NTN, KOYO and NACHI write 618 as 68), from
+// the makers' designation templates; `entries` name the styles.
+struct SeriesAlias {
+    std::string head;
+    const SeriesFacts* series = nullptr;
+    std::vector<CodeFacts> entries;
+};
+
 struct DesignationFacts {
     std::map<std::string, TypeFacts> types;
     std::vector<SeriesFacts> series;
     std::map<std::string, std::vector<SizeFacts>> tables; // by path under data/
     std::map<std::string, CodeIndex> codes;               // suffixes, by type key
     std::map<std::string, CodeIndex> prefixCodes;         // makers' prefixes, by type key
+    std::vector<SeriesAlias> seriesAliases;
     std::size_t longestCode = 0;
     std::map<std::string, std::string> makerOfStyle; // styles that only one brand writes
     std::map<char, std::string> oldDiameterNames;

@@ -2,6 +2,7 @@
 
 #include "designation/old_number.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vantorel::designation {
@@ -29,6 +30,16 @@ std::optional<std::string> oldSystemForm(const DesignationReading& reading)
 {
     if (!reading.understood() || !reading.series->old)
         return std::nullopt;
+    // An axis whose plain option is written (the contact angle of 7205C) must be given: the old
+    // number of a 7205 without one would be a guess.
+    const TypeFacts& type = *reading.series->type;
+    for (std::size_t axis = 0; axis < type.axisNames.size(); ++axis) {
+        const OptionFacts* plain = type.plainOption(axis);
+        const bool given = std::any_of(reading.options.begin(), reading.options.end(),
+                                       [&](const OptionFacts* option) { return option->axis == axis; });
+        if (plain && !plain->gbText.empty() && !given)
+            return std::nullopt;
+    }
     std::vector<const std::string*> features;
     for (const OptionFacts* option : reading.options)
         features.push_back(option->oldConstruction ? &*option->oldConstruction : nullptr);
