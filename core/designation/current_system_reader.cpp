@@ -71,7 +71,9 @@ struct Candidate {
 void addCandidates(const DesignationFacts& facts, std::string_view text, const FoundCode* prefix,
                    std::optional<Candidate>& best)
 {
-    const std::string_view afterPrefix = prefix ? text.substr(prefix->code.size()) : text;
+    std::string_view afterPrefix = prefix ? text.substr(prefix->code.size()) : text;
+    if (prefix && (afterPrefix.starts_with('-') || afterPrefix.starts_with('.'))) // NTN's 4T-30204
+        afterPrefix.remove_prefix(1);
     const auto tryHead = [&](const SeriesFacts& series, const std::string& head, const FoundCode* alias) {
         if (prefix) {
             const auto prefixes = facts.prefixCodes.find(series.type->key);
