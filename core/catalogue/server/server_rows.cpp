@@ -41,7 +41,7 @@ bool ServerRows::readFrom(const std::string& table, std::size_t begin, std::size
     } else {
         std::string list = "{";
         for (std::size_t i = begin; i < end; ++i)
-            list += (i == begin ? "" : ",") + std::to_string(ids_[i]);
+            list.append(i == begin ? "" : ",").append(std::to_string(ids_[i]));
         sql += "id = ANY($2::bigint[])";
         values.push_back(list + "}");
     }

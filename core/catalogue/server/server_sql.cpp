@@ -47,7 +47,7 @@ ServerSql serverWhereClause(const CatalogueQuery& query)
     for (const auto& condition : query.conditions) {
         out.sql += out.values.empty() ? " WHERE " : " AND ";
         out.values.push_back(condition.value);
-        const auto parameter = folded("$" + std::to_string(out.values.size()) + "::text");
+        const auto parameter = folded(std::string("$").append(std::to_string(out.values.size())).append("::text"));
         out.sql += folded(kColumnNames[condition.column]);
         if (condition.comparison == Comparison::Equals)
             out.sql += " = " + parameter;

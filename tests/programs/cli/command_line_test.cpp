@@ -330,7 +330,7 @@ TEST_P(BuildSync, SyncsTheFolderAfterPuttingTheFileInPlace)
     const auto placed = trace.find(GetParam().replace ? "rename(" : "link(");
     ASSERT_NE(placed, std::string::npos) << trace;
     // openat(AT_FDCWD, "<folder>", O_RDONLY|O_DIRECTORY...) = N, then fsync(N), both after the rename.
-    const auto opened = trace.find("\"" + folder_.path().string() + "\", O_RDONLY|O_", placed);
+    const auto opened = trace.find('"' + folder_.path().string() + "\", O_RDONLY|O_", placed);
     ASSERT_NE(opened, std::string::npos) << trace;
     const auto equals = trace.find("= ", opened);
     const auto fd = trace.substr(equals + 2, trace.find('\n', equals) - equals - 2);
