@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <ostream>
 
 namespace vantorel {
@@ -141,6 +144,33 @@ TEST_F(SmallCatalogue, NoticesAFileReplacedBetweenTwoSearches)
     test::buildCatalogue(replacement, {CatalogueRow{"NEW-1", "NEW-1", "", "1", "2", "3", "-", "", "深沟球轴承"}});
     std::filesystem::rename(replacement, file());
     EXPECT_THAT(found(fullListQuery()), UnorderedElementsAreArray({"NEW-1"}));
+}
+
+// `cat other.lcz > db1.lcz` keeps the inode, and `touch -d` can put the old modification time back; the
+// change time cannot be set back, so the copy is still noticed.
+TEST_F(SmallCatalogue, NoticesAFileOverwrittenInPlaceWithItsTimeRestored)
+{
+    auto rows = test::smallCatalogueRows();
+    EXPECT_EQ(found({{{CanX, Comparison::Equals, "30205"}}}).size(), 1u);
+    rows[0][CanX] = "OTHER";
+    for (auto& row : rows)
+        if (row[CanX] == "30205")
+            row[CanX] = "30206";
+    test::buildCatalogue(folder_ / "other.lcz", rows);
+    ASSERT_EQ(std::filesystem::file_size(folder_ / "other.lcz"), std::filesystem::file_size(file()));
+
+    struct stat before {};
+    ASSERT_EQ(::stat(file().c_str(), &before), 0);
+    std::filesystem::copy_file(folder_ / "other.lcz", file(), std::filesystem::copy_options::overwrite_existing);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file().c_str(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file().c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    EXPECT_TRUE(found({{{CanX, Comparison::Equals, "30205"}}}).empty());
+    EXPECT_EQ(found({{{CanX, Comparison::Equals, "30206"}}}).size(), 1u);
 }
 
 TEST_F(SmallCatalogue, EarlierResultsStayReadableAfterTheFileIsReplaced)
