@@ -94,6 +94,8 @@ void MainWindow::connectHandlers()
                 [this, grid] { showRowDetails(*grid); });
         connect(grid, &QAbstractItemView::doubleClicked, this, &MainWindow::openDrawingView);
     }
+    for (ResultGridModel* rows : {&exactRows_, &fuzzyRows_})
+        connect(rows, &ResultGridModel::rowsUnreadable, this, &MainWindow::reportUnreadableRows);
     connect(controls_.TabStrip1, &QTabBar::currentChanged, this, &MainWindow::onTabClick);
     connect(controls_.Image1, &BannerImage::clicked, this, &MainWindow::openWebSite);
 

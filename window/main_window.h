@@ -106,6 +106,9 @@ private:
     // The results of a search as an export writes them; enables the export commands.
     void keepForExport(const SearchOutcome& outcome);
     void reportSearchFailure(const SearchFailure& failure);
+    // A grid met rows it cannot read: both grids are emptied, so that no blank row stays on show as
+    // data, and the failure is reported as a failed search.
+    void reportUnreadableRows();
     void writeDetails(const RowDetails& details);
 
     Installation installation_;

@@ -8,6 +8,7 @@
 #include "window_decisions/twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace vantorel {
@@ -62,6 +63,9 @@ void bindResult(QTableView& grid, ResultGridModel& model, ResultSet rows)
     model.bind(std::move(rows));
     setUpResultColumns(grid);
     colourResultGrid(grid);
+    // A new result opens at its first row and first column, wherever the last one was scrolled to.
+    grid.scrollToTop();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
 }
 
 QRect placedGeometry(const QRect& current, GridPlacement placement)

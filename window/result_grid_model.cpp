@@ -13,6 +13,7 @@ void ResultGridModel::bind(ResultSet rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    unreadableReported_ = false;
     captions_.clear();
     for (std::size_t column = 0; column < kColumnCount; ++column)
         captions_.append(QString::fromStdString(defaultColumnCaption(static_cast<Column>(column))));
@@ -35,8 +36,17 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !rows_ || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QString::fromStdString(
-        rows_->cell(static_cast<std::size_t>(index.row()), static_cast<Column>(index.column())));
+    const auto& text = rows_->cell(static_cast<std::size_t>(index.row()), static_cast<Column>(index.column()));
+    if (rows_->failed()) {
+        if (!unreadableReported_) {
+            unreadableReported_ = true;
+            // Queued: the grid is painting now, and the listener rebinds it.
+            QMetaObject::invokeMethod(const_cast<ResultGridModel*>(this), &ResultGridModel::rowsUnreadable,
+                                      Qt::QueuedConnection);
+        }
+        return {};
+    }
+    return QString::fromStdString(text);
 }
 
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -35,8 +35,14 @@ public:
                        int role = Qt::EditRole) override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // Rows of the bound result could not be read (a damaged page); sent once per binding, queued, so
+    // that whoever hears it may rebind the grid. Those rows show nothing.
+    void rowsUnreadable();
+
 private:
     std::optional<ResultSet> rows_;
+    mutable bool unreadableReported_ = false;
     QStringList captions_;
 };
 

@@ -55,6 +55,13 @@ void MainWindow::runSearch()
     controls_.Label4->setText(QString::fromStdString(found.status));
 }
 
+void MainWindow::reportUnreadableRows()
+{
+    bindResult(*controls_.DataGrid1, exactRows_, ResultSet());
+    bindResult(*controls_.DataGrid2, fuzzyRows_, ResultSet());
+    reportSearchFailure(catalogueFailure({CatalogueErrorKind::Damaged, store_ ? store_->file().string() : "", {}}));
+}
+
 void MainWindow::reportSearchFailure(const SearchFailure& failure)
 {
     controls_.Label4->setText(QString::fromStdString(failure.status));

@@ -23,19 +23,13 @@ std::optional<std::int64_t> singleInteger(sqlite3* db, const char* sql)
     return statement.int64(0);
 }
 
-SqliteDb registered(SqliteDb db)
-{
-    // Without them a search with a very long model number, or the first tolerant one of a file without
-    // designation keys, would fail; with no function it fails the same.
-    (void)registerLikeFunction(db.get());
-    (void)registerDesignationKeyFunction(db.get());
-    return db;
-}
-
 } // namespace
 
 CatalogueConnection::CatalogueConnection(SqliteDb db)
-    : db_(registered(std::move(db))),
+    : db_(std::move(db)),
+      // Without them a search with a very long model number, or the first tolerant one of a file without
+      // designation keys, could not run: a connection without them is not ready.
+      functionsRegistered_(registerLikeFunction(db_.get()) && registerDesignationKeyFunction(db_.get())),
       byRange_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid BETWEEN ?1 AND ?2"),
       byRowid_(db_.get(), "SELECT " + nineColumnList() + " FROM bearing WHERE rowid = ?1")
 {
@@ -64,10 +58,9 @@ bool CatalogueConnection::fetchRow(std::int64_t rowid, std::vector<CatalogueRow>
     const int rc = byRowid_.step();
     if (rc == SQLITE_ROW)
         appendRow(byRowid_, out);
-    else
-        out.emplace_back();
     byRowid_.reset();
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    // An index gave the rowid: a table without that row is as damaged as one that cannot be read.
+    return rc == SQLITE_ROW;
 }
 
 std::optional<FullListExtent> CatalogueConnection::fullListExtent()

@@ -27,10 +27,12 @@ public:
     CatalogueConnection& operator=(const CatalogueConnection&) = delete;
 
     [[nodiscard]] sqlite3* db() const { return db_.get(); }
+    // False when the connection's SQL functions or statements could not be set up (out of memory).
+    [[nodiscard]] bool ready() const { return functionsRegistered_ && byRange_.ok() && byRowid_.ok(); }
 
     // Appends the rows with rowids in [first, last] in rowid order; false if the read failed.
     [[nodiscard]] bool fetchRange(std::int64_t first, std::int64_t last, std::vector<CatalogueRow>& out);
-    // Appends the row with this rowid (nine empty texts if there is none); false if the read failed.
+    // Appends the row with this rowid; false if it could not be read or is not there.
     [[nodiscard]] bool fetchRow(std::int64_t rowid, std::vector<CatalogueRow>& out);
 
     // The full list's extent, computed once: the file does not change while this connection is used.
@@ -40,6 +42,7 @@ public:
 
 private:
     SqliteDb db_; // declared first: the statements below are finalised before it closes
+    bool functionsRegistered_;
     Statement byRange_;
     Statement byRowid_;
     std::optional<FullListExtent> fullList_;

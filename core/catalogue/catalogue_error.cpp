@@ -23,6 +23,8 @@ FailureCause causeOf(CatalogueErrorKind kind)
         return {"a column is missing", "bearing 表缺少列"};
     case CatalogueErrorKind::QueryFailed:
         return {"the catalogue could not be read", "目录读取出错"};
+    case CatalogueErrorKind::Damaged:
+        return {"the file is damaged: some rows cannot be read", "数据库文件已损坏，有的记录无法读取"};
     case CatalogueErrorKind::BadServerUrl:
         return {"the catalogue URL must be a postgresql:// or postgres:// URI",
                 "目录地址不是 postgresql:// 或 postgres:// 地址"};

@@ -14,7 +14,8 @@ enum class CatalogueErrorKind {
     BadPassword,    // the password setting itself is malformed
     NoBearingTable, // opens, but holds no table `bearing` (or the named table)
     MissingColumn,  // table present, a needed column absent
-    QueryFailed,    // a query failed after the file opened (damaged pages, ...)
+    QueryFailed,    // a query failed after the file opened
+    Damaged,        // opens, but rows of it cannot be read: damaged pages
     // A catalogue on a server (`file` is then its URL without the password):
     BadServerUrl,      // not a postgresql:// or postgres:// URI libpq can read
     ServerUnavailable, // no server answers at the address, within connect_timeout

@@ -109,7 +109,10 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
     // reopens a changed file), so no statement pays the lock, journal check and cache revalidation of its own.
     if (!execute(db.get(), "BEGIN; SELECT count(*) FROM sqlite_master"))
         return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
-    return OpenedCatalogue{std::make_shared<CatalogueConnection>(std::move(db)), CatalogueFormat::SqlCipher};
+    auto connection = std::make_shared<CatalogueConnection>(std::move(db));
+    if (!connection->ready())
+        return failure(CatalogueErrorKind::QueryFailed, file, lastError(connection->db()));
+    return OpenedCatalogue{std::move(connection), CatalogueFormat::SqlCipher};
 }
 
 } // namespace
@@ -117,9 +120,9 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
 SqliteDb createMemoryCatalogue()
 {
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDb db(raw);
-    if (!execute(db.get(), kCreateBearingTable))
+    if (rc != SQLITE_OK || !execute(db.get(), kCreateBearingTable))
         return nullptr;
     return db;
 }

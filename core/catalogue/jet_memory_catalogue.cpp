@@ -34,7 +34,10 @@ Result<std::shared_ptr<CatalogueConnection>, CatalogueError> copyIntoMemory(cons
     if (!execute(db.get(), kCreateBearingIndexes) || !execute(db.get(), "COMMIT")
         || !execute(db.get(), "PRAGMA query_only = 1"))
         return failed();
-    return std::make_shared<CatalogueConnection>(std::move(db));
+    auto connection = std::make_shared<CatalogueConnection>(std::move(db));
+    if (!connection->ready())
+        return failed();
+    return connection;
 }
 
 } // namespace vantorel

@@ -25,6 +25,7 @@ struct ResultSet::Shared {
     std::shared_ptr<RowBlockReader> reader; // none for no rows
     std::size_t count = 0;
     std::list<Block> blocks; // most recently used first
+    bool failed = false;
 
     const Block& block(std::size_t number)
     {
@@ -39,16 +40,19 @@ struct ResultSet::Shared {
         return blocks.front();
     }
 
-    Block load(std::size_t number) const
+    Block load(std::size_t number)
     {
         Block loaded{number, {}};
         const std::size_t begin = number * kBlockRows;
         const std::size_t end = std::min(count, begin + kBlockRows);
         loaded.rows.reserve(end - begin);
         const bool readable = reader->read(begin, end, loaded.rows);
-        // Whatever could not be read shows as empty cells rather than shifting the rows that could.
-        if (!readable || loaded.rows.size() != end - begin)
+        // Whatever could not be read is empty rather than shifting the rows that could, and marks the
+        // result failed.
+        if (!readable || loaded.rows.size() != end - begin) {
             loaded.rows.assign(end - begin, CatalogueRow{});
+            failed = true;
+        }
         return loaded;
     }
 };
@@ -70,6 +74,11 @@ const std::string& ResultSet::cell(std::size_t index, Column column) const
 {
     const auto& block = shared_->block(index / kBlockRows);
     return block.rows[index % kBlockRows][column];
+}
+
+bool ResultSet::failed() const
+{
+    return shared_->failed;
 }
 
 CatalogueRow ResultSet::row(std::size_t index) const

@@ -23,9 +23,12 @@ public:
     [[nodiscard]] std::size_t count() const;
 
     // The text of one cell, index < count(). The reference stays valid until the next call on any copy
-    // of this result set. A row that cannot be read any more (the file damaged meanwhile) reads as empty.
+    // of this result set. A row that cannot be read (a damaged page) reads as empty and sets failed().
     [[nodiscard]] const std::string& cell(std::size_t index, Column column) const;
     [[nodiscard]] CatalogueRow row(std::size_t index) const;
+    // True once a row could not be read: its empty texts are not data, and whoever shows or writes
+    // the rows must report the failure instead (CatalogueErrorKind::Damaged).
+    [[nodiscard]] bool failed() const;
 
 private:
     struct Shared;

@@ -25,6 +25,15 @@ Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& crit
     if (!fuzzy)
         return fuzzy.error();
     outcome.fuzzy = std::move(fuzzy.value());
+    // The first screen of each result is read now: a damaged page there fails the search rather than
+    // showing blank rows under a count.
+    for (const ResultSet* result : {outcome.exact ? &*outcome.exact : nullptr, &outcome.fuzzy}) {
+        if (result == nullptr || result->count() == 0)
+            continue;
+        (void)result->cell(0, CanX);
+        if (result->failed())
+            return CatalogueError{CatalogueErrorKind::Damaged, store.file().string(), {}};
+    }
     outcome.status = countText(outcome.fuzzy.count());
     return outcome;
 }

@@ -23,17 +23,27 @@ const char* formatName(CatalogueFormat format)
     return "PostgreSQL server, table bearing";
 }
 
+struct ExportFailure {
+    std::string message;
+    int code;
+};
+
 // Writes the rows as CSV; stops at a value that build would refuse, so that what export writes always
-// builds back into the same catalogue.
-Result<Done> writeCsv(std::ostream& out, const ResultSet& rows, CliContext& context)
+// builds back into the same catalogue, and at a row that cannot be read.
+Result<Done, ExportFailure> writeCsv(std::ostream& out, const ResultSet& rows, const std::filesystem::path& file,
+                                     CliContext& context)
 {
     out << catalogueCsvHeader() << '\n';
     for (std::size_t i = 0; i < rows.count() && out; ++i) {
         const auto row = rows.row(i);
+        if (rows.failed())
+            return ExportFailure{CatalogueError{CatalogueErrorKind::Damaged, file.string(), {}}.message(),
+                                 kExitCatalogue};
         for (std::size_t column = 0; column < kColumnCount; ++column)
             if (const char* problem = csvFieldProblem(row[column]))
-                return Error{"row " + std::to_string(i + 1) + ", column " + std::string(kColumnNames[column]) + ": "
-                             + problem + "; a catalogue CSV cannot hold it"};
+                return ExportFailure{"row " + std::to_string(i + 1) + ", column " + std::string(kColumnNames[column])
+                                         + ": " + problem + "; a catalogue CSV cannot hold it",
+                                     kExitFailed};
         out << toCsvLine(row);
         if (i % 8192 == 0)
             showProgress(context, "exporting", i, rows.count());
@@ -59,8 +69,8 @@ int runExport(const CliArgs& args, CliContext& context)
 
     const auto out = args.option("out");
     if (!out) {
-        if (auto written = writeCsv(context.out, rows.value(), context); !written)
-            return reportFailure(written.error().message, kExitFailed, context);
+        if (auto written = writeCsv(context.out, rows.value(), store->file(), context); !written)
+            return reportFailure(written.error().message, written.error().code, context);
         return kExitOk;
     }
     std::error_code ec;
@@ -68,12 +78,13 @@ int runExport(const CliArgs& args, CliContext& context)
     const std::string temporary = *out + ".export-tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        auto written = writeCsv(file, rows.value(), context);
+        auto written = writeCsv(file, rows.value(), store->file(), context);
         file.close();
         if (!written || !file) {
             std::remove(temporary.c_str());
-            return reportFailure(written ? *out + ": cannot be written" : written.error().message, kExitFailed,
-                                 context);
+            if (!written)
+                return reportFailure(written.error().message, written.error().code, context);
+            return reportFailure(*out + ": cannot be written", kExitFailed, context);
         }
     }
     std::filesystem::rename(temporary, *out, ec);

@@ -49,6 +49,8 @@ int runSearch(const CliArgs& args, CliContext& context)
         writeSearchJson(context.out, outcome.value());
     else
         writeSearchTsv(context.out, outcome.value());
+    if (outcome->fuzzy.failed() || (outcome->exact && outcome->exact->failed()))
+        return reportCatalogueError({CatalogueErrorKind::Damaged, store->file().string(), {}}, context);
     return kExitOk;
 }
 

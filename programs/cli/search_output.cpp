@@ -12,17 +12,24 @@ void writeResultJson(std::ostream& out, const ResultSet& result)
 {
     out << "{\"count\":" << result.count() << ",\"rows\":[";
     for (std::size_t i = 0; i < result.count() && out; ++i) {
+        const auto row = result.row(i);
+        if (result.failed())
+            break;
         if (i > 0)
             out << ',';
-        out << jsonText(result.row(i));
+        out << jsonText(row);
     }
     out << "]}";
 }
 
 void writeTsvRows(std::ostream& out, const char* grid, const ResultSet& result)
 {
-    for (std::size_t i = 0; i < result.count(); ++i)
-        writeTsvRow(out, grid, result.row(i));
+    for (std::size_t i = 0; i < result.count() && out; ++i) {
+        const auto row = result.row(i);
+        if (result.failed())
+            break;
+        writeTsvRow(out, grid, row);
+    }
 }
 
 } // namespace

@@ -143,3 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+struct DamagedCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class DamagedCatalogueOutput : public TextOutput, public testing::WithParamInterface<DamagedCase> {};
+
+// A page of the table overwritten: the rows on it cannot be read. The output stops there with exit 3,
+// never a blank row written as data.
+TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
+{
+    std::vector<CatalogueRow> rows;
+    for (int i = 0; i < 6000; ++i)
+        rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+    test::buildCatalogue(folder_ / "db1.lcz", rows);
+    {
+        std::fstream out(folder_ / "db1.lcz", std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(100 * 1024);
+        const std::string junk(1024, '\x5a');
+        out.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    auto args = GetParam().args;
+    for (auto& arg : args)
+        if (arg == "@out")
+            arg = (folder_ / "out.csv").string();
+    const auto result = tool(args, folder_ / "db1.lcz");
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("db1.lcz: the file is damaged: some rows cannot be read"));
+    EXPECT_EQ(result.out.find(",,,,,,,,"), std::string::npos);
+    EXPECT_EQ(result.out.find("\t\t\t\t\t\t\t\t"), std::string::npos);
+    EXPECT_EQ(result.out.find(R"(["","","","","","","","",""])"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, DamagedCatalogueOutput,
+                         testing::Values(DamagedCase{"Export", {"export"}},
+                                         DamagedCase{"ExportToFile", {"export", "--out", "@out"}},
+                                         DamagedCase{"SearchJson", {"search"}},
+                                         DamagedCase{"SearchTsv", {"search", "--format", "tsv"}},
+                                         DamagedCase{"SearchPrefix", {"search", "--model", "6", "--format", "tsv"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace vantorel
