@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "                          [--force]\n"
     "       vantorel-catalogue search [--catalogue FILE | --url URL] [--password-file FILE] [--kind T] [--model T]\n"
     "                          [--brand T] [--type T] [--inner T] [--outer T] [--thickness T] [--tolerant]\n"
-    "                          [--format json|tsv]\n"
+    "                          [--format json|tsv | --format csv [--out FILE [--force]] | --format xlsx --out FILE\n"
+    "                          [--force]]\n"
     "       vantorel-catalogue export [--catalogue FILE | --url URL] [--password-file FILE] [--out FILE] [--force]\n"
     "       vantorel-catalogue info [--catalogue FILE | --url URL] [--password-file FILE]\n"
     "       vantorel-catalogue push --url URL [--catalogue FILE | --csv FILE] [--password-file FILE]\n"
@@ -52,8 +53,8 @@ const std::map<std::string, Command>& commands()
         {"search",
          {runSearch,
           {"catalogue", "url", "password-file", "kind", "model", "brand", "type", "inner", "outer", "thickness",
-           "format"},
-          {"tolerant"}}},
+           "format", "out"},
+          {"tolerant", "force"}}},
         {"export", {runExport, {"catalogue", "url", "password-file", "out"}, {"force"}}},
         {"info", {runInfo, {"catalogue", "url", "password-file"}, {}}},
         {"push", {runPush, {"url", "catalogue", "csv", "password-file"}, {}}},

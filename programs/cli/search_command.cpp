@@ -2,6 +2,7 @@
 #include "catalogue/search_outcome.h"
 #include "cli/catalogue_source.h"
 #include "cli/cli_commands.h"
+#include "cli/search_export.h"
 #include "cli/search_output.h"
 
 namespace vantorel {
@@ -31,8 +32,15 @@ SearchCriteria criteriaFrom(const CliArgs& args)
 int runSearch(const CliArgs& args, CliContext& context)
 {
     const auto format = args.option("format").value_or("json");
-    if (format != "json" && format != "tsv")
-        return reportFailure("--format must be json or tsv", kExitUsage, context);
+    if (format != "json" && format != "tsv" && format != "csv" && format != "xlsx")
+        return reportFailure("--format must be json, tsv, csv or xlsx", kExitUsage, context);
+    const bool exported = format == "csv" || format == "xlsx";
+    if (!exported && (args.option("out") || args.flags.contains("force")))
+        return reportFailure("--out and --force go with --format csv or xlsx", kExitUsage, context);
+    if (format == "xlsx" && !args.option("out"))
+        return reportFailure("--format xlsx needs --out FILE", kExitUsage, context);
+    if (const auto refused = refuseOutput(args, context, {catalogueFile(args, context)}))
+        return *refused;
     auto store = catalogueSource(args, context);
     if (!store)
         return reportFailure(store.error().message, store.error().code, context);
@@ -45,6 +53,8 @@ int runSearch(const CliArgs& args, CliContext& context)
     const auto outcome = searchCatalogue(criteria, store.value(), matching);
     if (!outcome)
         return reportCatalogueError(outcome.error(), context);
+    if (exported)
+        return writeSearchExport(args, outcome.value(), format, context);
     if (format == "json")
         writeSearchJson(context.out, outcome.value());
     else

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BadFormat",
                     {"search", "--catalogue", "@catalogue", "--password-file", "@password", "--format", "xml"},
                     2,
-                    "--format must be json or tsv"},
+                    "--format must be json, tsv, csv or xlsx"},
         FailureCase{"MissingCatalogue",
                     {"search", "--catalogue", "@missing", "--password-file", "@password"},
                     3,
