@@ -71,6 +71,9 @@ InfoBox exportFailureBox(const ExportFailure& failure, const std::filesystem::pa
     case ExportFailureKind::TargetExists:
         cause = "文件已存在，未被替换";
         break;
+    case ExportFailureKind::Damaged:
+        cause = "轴承目录已损坏，有记录无法读取";
+        break;
     case ExportFailureKind::Cancelled:
     case ExportFailureKind::CannotWrite:
         cause = writeCause(failure.osError);

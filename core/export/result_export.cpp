@@ -36,7 +36,11 @@ Result<std::size_t, ExportFailure> forEachRow(const SearchOutcome& outcome, cons
         return cancelled();
     const auto section = [&](std::string_view label, const ResultSet& rows) -> std::optional<ExportFailure> {
         for (std::size_t i = 0; i < rows.count(); ++i) {
-            if (auto error = write(label, rows.row(i)))
+            const auto row = rows.row(i);
+            if (rows.failed())
+                return failure(ExportFailureKind::Damaged,
+                               "row " + std::to_string(done + 1) + " cannot be read: the catalogue is damaged");
+            if (auto error = write(label, row))
                 return error;
             if (++done % kProgressEveryRows == 0 && !tell())
                 return cancelled();

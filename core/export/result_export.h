@@ -18,6 +18,7 @@ enum class ExportFailureKind {
     TargetExists, // the file is there and was not to be replaced
     TooManyRows,  // more rows than an .xlsx sheet holds
     CannotWrite,  // the file or the stream could not be written
+    Damaged,      // a row could not be read from the catalogue; its blank texts are not data
 };
 
 struct ExportFailure {
@@ -34,9 +35,10 @@ using ExportProgress = std::function<bool(std::size_t rowsWritten, std::size_t r
 // (labelled "型号互换"), then the fuzzy result or the full list ("相关型号").
 [[nodiscard]] std::size_t exportRowCount(const SearchOutcome& outcome);
 
-// Writes the outcome's rows to `target` as CSV or .xlsx, each row its result label and `columns`, into a temporary file
-// beside it that is renamed into place only when complete: a cancelled or failed export leaves no file and never
-// touches an existing one. An existing target is kept unless `replace` is set. Returns the number of rows written.
+// Writes the outcome's rows to `target` as CSV or .xlsx, each row its result label and `columns`, into a
+// temporary file beside it that is renamed into place only when complete: a cancelled or failed export,
+// or one that meets a row it cannot read, leaves no file and never touches an existing one. An existing
+// target is kept unless `replace` is set. Returns the number of rows written.
 [[nodiscard]] Result<std::size_t, ExportFailure> exportResults(const SearchOutcome& outcome,
                                                                const std::vector<ExportColumn>& columns,
                                                                ExportFormat format, const std::filesystem::path& target,

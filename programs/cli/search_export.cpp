@@ -21,6 +21,8 @@ int writeSearchExport(const CliArgs& args, const SearchOutcome& outcome, const s
         context.err << '\n';
     if (written)
         return kExitOk;
+    if (written.error().kind == ExportFailureKind::Damaged)
+        return reportFailure((out ? *out + ": not written: " : "") + written.error().message, kExitCatalogue, context);
     if (!out)
         return reportFailure("standard output: cannot be written (" + outputFailure(context.out) + ")", kExitFailed,
                              context);

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooManyRows",
                     {ExportFailureKind::TooManyRows, "x: 1100000 rows", 0},
                     "结果超过 Excel 工作表能容纳的1048575行，请导出为 CSV 文件"},
-        FailureCase{"Exists", {ExportFailureKind::TargetExists, "x: already exists", 0}, "文件已存在，未被替换"}),
+        FailureCase{"Exists", {ExportFailureKind::TargetExists, "x: already exists", 0}, "文件已存在，未被替换"},
+        FailureCase{
+            "Damaged", {ExportFailureKind::Damaged, "row 7 cannot be read", 0}, "轴承目录已损坏，有记录无法读取"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExportMessages, DoneBoxAndReplaceQuestion)

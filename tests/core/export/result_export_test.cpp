@@ -371,6 +371,41 @@ INSTANTIATE_TEST_SUITE_P(Formats, UnwritableTarget,
                                          UnwritableCase{"TargetIsAFolder", ExportFormat::Csv, "a folder.csv"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Overwrites one 1024-byte page of the file with random bytes, as a bad sector would.
+void damagePage(const std::filesystem::path& file, std::size_t page)
+{
+    std::string bytes(1024, '\0');
+    unsigned seed = 7;
+    for (auto& byte : bytes)
+        byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(page * 1024));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class DamagedCatalogueExport : public testing::TestWithParam<ExportFormat> {};
+
+// The table's pages come first in the file: page 100 holds rows in the middle of the full list.
+TEST_P(DamagedCatalogueExport, FailsAndLeavesNoFile)
+{
+    test::TempFolder folder;
+    std::vector<CatalogueRow> rows;
+    for (std::size_t i = 0; i < 6000; ++i)
+        rows.push_back({"C" + std::to_string(i), "6204", "", "20", "47", "14", "SKF", "深沟球轴承", "深沟球轴承"});
+    test::buildCatalogue(folder / "db1.lcz", rows);
+    damagePage(folder / "db1.lcz", 100);
+    CatalogueStore store(folder / "db1.lcz", test::kTestPassword);
+    auto outcome = searchCatalogue({}, store);
+    ASSERT_TRUE(outcome.ok());
+    const auto written = exportResults(outcome.value(), kColumns, GetParam(), folder / "out", false);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().kind, ExportFailureKind::Damaged);
+    EXPECT_EQ(test::folderEntries(folder.path()), std::vector<std::string>{"db1.lcz"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DamagedCatalogueExport, testing::Values(ExportFormat::Csv, ExportFormat::Xlsx),
+                         [](const auto& row) { return row.param == ExportFormat::Csv ? "Csv" : "Xlsx"; });
+
 // A result that knows its count and must not be read.
 class UnreadRows final : public RowBlockReader {
 public:
