@@ -307,7 +307,10 @@ TEST_P(BuildSync, SyncsTheFolderAfterPuttingTheFileInPlace)
 {
     if (!std::filesystem::exists("/usr/bin/strace"))
         GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh installs it)";
+    // LeakSanitizer cannot run under ptrace; the sanitizer build's tool must not try while traced.
     std::vector<std::string> args{"-f",
+                                  "-E",
+                                  "ASAN_OPTIONS=detect_leaks=0",
                                   "-e",
                                   "trace=openat,rename,renameat,renameat2,link,linkat,fsync",
                                   "-o",
