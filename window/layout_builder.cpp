@@ -121,8 +121,11 @@ void applyLook(QWidget& control, const ControlEntry& entry)
         setBackColour(control, ground, kSilver);
     if ((entry.look & BlueText) != 0)
         setTextColour(control, kBlue);
-    if ((entry.look & Disabled) != 0)
+    if ((entry.look & Disabled) != 0) {
         control.setEnabled(false);
+        // Qt's disabled grey is hard to read on light yellow; Windows draws such text darker.
+        setDisabledTextColour(control, kGrayText);
+    }
     if ((entry.look & Hidden) != 0)
         control.hide();
 }

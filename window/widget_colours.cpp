@@ -25,4 +25,12 @@ void setTextColour(QWidget& widget, Rgb colour)
     widget.setPalette(palette);
 }
 
+void setDisabledTextColour(QWidget& widget, Rgb colour)
+{
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, toQColor(colour));
+    widget.setPalette(palette);
+}
+
 } // namespace vantorel

@@ -18,4 +18,7 @@ void setBackColour(QWidget& widget, QPalette::ColorRole role, Rgb colour);
 // The colour of the widget's text.
 void setTextColour(QWidget& widget, Rgb colour);
 
+// The colour of the widget's text while it is disabled.
+void setDisabledTextColour(QWidget& widget, Rgb colour);
+
 } // namespace vantorel

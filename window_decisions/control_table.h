@@ -32,6 +32,8 @@ struct Rgb {
 };
 
 inline constexpr Rgb kLightYellow{255, 255, 192};
+// Windows' GrayText: the text of disabled controls, which reads on light yellow.
+inline constexpr Rgb kGrayText{109, 109, 109};
 inline constexpr Rgb kSilver{192, 192, 192};
 inline constexpr Rgb kBlue{0, 0, 255};
 
