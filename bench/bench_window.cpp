@@ -32,7 +32,7 @@ std::filesystem::path laidOutFolder(const QTemporaryDir& folder, const std::file
 } // namespace
 
 BenchWindow::BenchWindow(const std::filesystem::path& catalogue)
-    : window_(portableInstallation(laidOutFolder(folder_, catalogue)), [](const QUrl&) {}),
+    : window_(portableInstallation(laidOutFolder(folder_, catalogue)), [](const QUrl&) { return true; }),
       controls_(findMainWindowControls(window_))
 {
     window_.show();

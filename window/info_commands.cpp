@@ -1,5 +1,7 @@
 #include "window/info_commands.h"
 
+#include "window_decisions/web_site_failure.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QIcon>
@@ -22,13 +24,17 @@ void showInfoBox(QWidget* parent, const InfoBox& box)
 
 WebOpener systemWebOpener()
 {
-    return [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    return [](const QUrl& address) { return QDesktopServices::openUrl(address); };
 }
 
-void openWebSiteOf(const std::string& host, const WebOpener& opener)
+void openWebSiteOf(const std::string& host, const WebOpener& opener, QWidget* parent)
 {
-    if (const auto address = webSiteAddress(host))
-        opener(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
+    const auto address = webSiteAddress(host);
+    if (!address)
+        return showInfoBox(parent,
+                           webSiteFailure(host.empty() ? WebSiteProblem::NoHost : WebSiteProblem::NotAHostName, host));
+    if (!opener(QUrl(QString::fromStdString(*address), QUrl::StrictMode)))
+        showInfoBox(parent, webSiteFailure(WebSiteProblem::NotOpened, *address));
 }
 
 } // namespace vantorel

@@ -21,7 +21,7 @@ void MainWindow::showUsageHelp()
 
 void MainWindow::openWebSite()
 {
-    openWebSiteOf(settings_.webSiteHost, openWebAddress_);
+    openWebSiteOf(settings_.webSiteHost, openWebAddress_, this);
 }
 
 void MainWindow::exitProgram()

@@ -43,6 +43,7 @@ private slots:
     void webSiteFromMenuAndBanner();
     void webSiteNotOpenedForBadHost_data();
     void webSiteNotOpenedForBadHost();
+    void webSiteWithoutABrowserSaysSo();
     void exitClosesWindow();
 };
 
@@ -117,24 +118,47 @@ void InfoTest::webSiteFromMenuAndBanner()
 void InfoTest::webSiteNotOpenedForBadHost_data()
 {
     QTest::addColumn<QString>("host");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("with a path") << QStringLiteral("evil.example/steal");
-    QTest::newRow("another scheme") << QStringLiteral("javascript:alert(1)");
-    QTest::newRow("a user part") << QStringLiteral("user@evil.example");
-    QTest::newRow("a blank") << QStringLiteral("www.quillmar.example extra");
-    QTest::newRow("a query") << QStringLiteral("www.quillmar.example?x=1");
+    QTest::addColumn<QString>("cause");
+    const QString notAHost = QStringLiteral("原因：设置中的网站地址“%1”不是主机名。");
+    QTest::newRow("empty") << QString() << QStringLiteral("原因：设置中没有网站地址（[web] host）。");
+    QTest::newRow("with a path") << QStringLiteral("evil.example/steal") << notAHost.arg("evil.example/steal");
+    QTest::newRow("another scheme") << QStringLiteral("javascript:alert(1)") << notAHost.arg("javascript:alert(1)");
+    QTest::newRow("a user part") << QStringLiteral("user@evil.example") << notAHost.arg("user@evil.example");
+    QTest::newRow("a blank") << QStringLiteral("www.quillmar.example extra")
+                             << notAHost.arg("www.quillmar.example extra");
+    QTest::newRow("a query") << QStringLiteral("www.quillmar.example?x=1") << notAHost.arg("www.quillmar.example?x=1");
 }
 
+// Nothing is opened for a host that is not a plain host name, and a box says why, from the menu and
+// from the banner alike.
 void InfoTest::webSiteNotOpenedForBadHost()
 {
     QFETCH(QString, host);
+    QFETCH(QString, cause);
     WindowFixture fixture(
         [&](const std::filesystem::path& folder) { setIniValue(folder, "host", '"' + host.toStdString() + '"'); });
     QVERIFY(fixture.showActive());
-    trigger(fixture, "openwj");
-    QTest::mouseClick(fixture.control<QLabel>("Image1"), Qt::LeftButton);
+    const auto fromMenu = boxOpenedBy([&] { trigger(fixture, "openwj"); });
+    const auto fromBanner = boxOpenedBy([&] { QTest::mouseClick(fixture.control<QLabel>("Image1"), Qt::LeftButton); });
     QVERIFY(fixture.openedAddresses().isEmpty());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    for (const auto& box : {fromMenu, fromBanner}) {
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("打开网站"));
+        QCOMPARE(box->text, QStringLiteral("\r\n\n无法打开网站。\r\n\n") + cause);
+    }
+}
+
+void InfoTest::webSiteWithoutABrowserSaysSo()
+{
+    WindowFixture fixture;
+    fixture.setWebOpeningSucceeds(false);
+    QVERIFY(fixture.showActive());
+    const auto box = boxOpenedBy([&] { trigger(fixture, "openwj"); });
+    QCOMPARE(fixture.openedAddresses().size(), 1);
+    QVERIFY(box);
+    QCOMPARE(box->title, QStringLiteral("打开网站"));
+    QCOMPARE(box->text, QStringLiteral("\r\n\n无法打开网址：http://www.quillmar.example/?utm_source=bearing\r\n\n"
+                                       "原因：系统中没有能打开网址的程序（浏览器）。"));
 }
 
 void InfoTest::exitClosesWindow()

@@ -21,8 +21,10 @@ WindowFixture::WindowFixture(const std::function<void(const std::filesystem::pat
     layOutAppFolder(folder_);
     if (prepare)
         prepare(folder_);
-    window_ = std::make_unique<MainWindow>(portableInstallation(folder_),
-                                           [this](const QUrl& address) { opened_.append(address); });
+    window_ = std::make_unique<MainWindow>(portableInstallation(folder_), [this](const QUrl& address) {
+        opened_.append(address);
+        return webOpeningSucceeds_;
+    });
 }
 
 WindowFixture::~WindowFixture() = default;
@@ -35,6 +37,11 @@ MainWindow& WindowFixture::window()
 const std::filesystem::path& WindowFixture::folder() const
 {
     return folder_;
+}
+
+void WindowFixture::setWebOpeningSucceeds(bool succeeds)
+{
+    webOpeningSucceeds_ = succeeds;
 }
 
 const QList<QUrl>& WindowFixture::openedAddresses() const

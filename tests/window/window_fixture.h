@@ -31,6 +31,8 @@ public:
     [[nodiscard]] MainWindow& window();
     [[nodiscard]] const std::filesystem::path& folder() const;
     [[nodiscard]] const QList<QUrl>& openedAddresses() const;
+    // What the recording web opener answers: false as on a desktop without a browser.
+    void setWebOpeningSucceeds(bool succeeds);
 
     // The control with this object name; fails the test when there is none of that kind.
     template <typename Control> [[nodiscard]] Control* control(const char* name) const
@@ -50,6 +52,7 @@ private:
     TempFolder temp_;
     std::filesystem::path folder_;
     QList<QUrl> opened_;
+    bool webOpeningSucceeds_ = true;
     std::unique_ptr<MainWindow> window_;
 };
 
