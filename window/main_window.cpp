@@ -56,6 +56,8 @@ MainWindow::MainWindow(Installation installation, WebOpener openWebAddress, QWid
     controls_.Image1->setToolTip(QString::fromUtf8(kBannerToolTip));
     connectHandlers();
     addDesignationTools();
+    tolerantMatching_ = settings_.tolerantModelNumbers;
+    addLookupTools();
     addResultCommands();
 
     initMainWindow();

@@ -24,6 +24,7 @@ namespace vantorel {
 
 class CatalogueStore;
 class DesignationDialog;
+class MeasuredSizeDialog;
 struct SearchFailure;
 
 // The main window, Form1: the search panel, the banner, the result grids and the drawing page under
@@ -88,6 +89,15 @@ public:
     // exact rows first, with a progress dialog that can cancel; a box tells how it ended. Nothing
     // before the first search.
     void exportSearchResults();
+    // Tolerant model-number matching for runSearch ("宽松匹配型号"), off unless [search] tolerant = yes.
+    void setTolerantMatching(bool on);
+    [[nodiscard]] bool tolerantMatching() const;
+    // Opens the dialog "按实测尺寸查找" (made once, then shown again as it was left).
+    void openMeasuredSizeDialog();
+    // "查看等效型号" on the current row of `grid`: every brand's part of the row's 新型号.
+    void showEquivalents(QTableView& grid);
+    // Combo1 to "新型号", the number into txtxh, Combo2 back to "请选择品牌" if `anyBrand`, then runSearch.
+    void searchNewModel(const QString& newModel, bool anyBrand);
 
     // The bearing type of the row last shown in the detail view; empty text when none.
     [[nodiscard]] const QString& selectedType() const;
@@ -105,6 +115,8 @@ private:
     void addResultCommands();
     // The results of a search as an export writes them; enables the export commands.
     void keepForExport(const SearchOutcome& outcome);
+    // The "工具" items and the grids' context-menu item of the lookup tools.
+    void addLookupTools();
     void reportSearchFailure(const SearchFailure& failure);
     // A grid met rows it cannot read: both grids are emptied, so that no blank row stays on show as
     // data, and the failure is reported as a failed search.
@@ -123,6 +135,8 @@ private:
     DesignationDialog* designationDialog_ = nullptr; // a child, made on first use
     std::optional<SearchOutcome> lastOutcome_;       // what an export writes; absent before the first search
     std::vector<QAction*> exportActions_;
+    bool tolerantMatching_ = false;
+    MeasuredSizeDialog* measuredSizeDialog_ = nullptr; // a child of the window, made on first use
 };
 
 } // namespace vantorel

@@ -36,7 +36,8 @@ void MainWindow::runSearch()
     auto outcome = [&] {
         // The first search opens the catalogue (a Jet file is copied into memory then): show it is busy.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto searched = searchCatalogue(criteria, *store_);
+        auto searched =
+            searchCatalogue(criteria, *store_, tolerantMatching_ ? ModelMatching::Tolerant : ModelMatching::AsStored);
         QApplication::restoreOverrideCursor();
         return searched;
     }();

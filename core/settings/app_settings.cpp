@@ -30,6 +30,14 @@ constexpr TextSetting kTextSettings[] = {
     {"catalogue", "url", &AppSettings::catalogueUrl},
 };
 
+std::string asciiLower(std::string text)
+{
+    for (auto& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 Result<IniFile, SettingsError> readIniFile(const std::filesystem::path& file)
 {
     auto text = readTextFile(file);
@@ -59,6 +67,8 @@ void applySettings(const IniFile& ini, const std::filesystem::path& file, const 
         if (ini.has(setting.section, setting.key))
             settings.*setting.field = ini.value(setting.section, setting.key);
     settings.cataloguePasswordSet = settings.cataloguePasswordSet || ini.has("catalogue", "password");
+    if (ini.has("search", "tolerant"))
+        settings.tolerantModelNumbers = asciiLower(ini.value("search", "tolerant")) == "yes";
     if (ini.has("catalogue", "file")) {
         const std::filesystem::path named = ini.value("catalogue", "file");
         // An empty value puts the installation's own catalogue back.

@@ -18,6 +18,7 @@ struct AppSettings {
     std::string rightsNotice;          // [about] rights
     std::string webSiteHost;           // [web] host
     bool cataloguePasswordSet = false; // a settings file has a [catalogue] password line, empty or not
+    bool tolerantModelNumbers = false; // [search] tolerant = yes (ASCII case folded): the window starts so
     // [catalogue] file, relative to the folder of the settings file that names it; when no file names
     // one, db1.lcz in the data folder.
     std::filesystem::path catalogueFile;
