@@ -81,6 +81,9 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
 
 Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery& query)
 {
+    if (impl_->server)
+        return CatalogueError{CatalogueErrorKind::QueryFailed, impl_->server->shownUrl(),
+                              "the search by measured size needs a catalogue file"};
     auto opened = impl_->current();
     if (!opened)
         return opened.error();

@@ -3,7 +3,6 @@
 #include "catalogue/server/server_rows.h"
 #include "catalogue/server/server_session.h"
 #include "catalogue/server/server_sql.h"
-#include "catalogue/sql_text.h"
 
 #include <cstring>
 #include <endian.h>
@@ -43,13 +42,6 @@ bool readIdArray(const char* data, int length, std::vector<std::int64_t>& ids)
     return true;
 }
 
-// Prefixed to each search: never run, but analysed, so a missing column fails the search itself rather
-// than showing empty cells later.
-std::string columnsChecked(const std::string& select)
-{
-    return "WITH nine_columns AS (SELECT " + nineColumnList() + " FROM bearing) " + select;
-}
-
 CatalogueError unreadable(const ServerSession& session)
 {
     return {CatalogueErrorKind::QueryFailed, session.shownUrl(), "the server's answer could not be read"};
@@ -72,11 +64,14 @@ const std::string& ServerCatalogue::shownUrl() const
 
 Result<ResultSet, CatalogueError> ServerCatalogue::run(const CatalogueQuery& query)
 {
+    // Designation keys are written into catalogue files only: the server's table has none to compare.
+    for (const auto& condition : query.conditions)
+        if (condition.comparison == Comparison::KeyEquals || condition.comparison == Comparison::KeyBeginsWith)
+            return CatalogueError{CatalogueErrorKind::QueryFailed, shownUrl(),
+                                  "tolerant matching needs a catalogue file"};
     if (query.conditions.empty()) {
         // A loaded table numbers its rows 1..N, so the full list is usually a range and costs one count.
-        auto extent = session_->query(columnsChecked("SELECT 'bearing'::regclass::oid::bigint, count(*), "
-                                                     "coalesce(min(id), 1), coalesce(max(id), 0) FROM bearing"),
-                                      {});
+        auto extent = session_->query(serverExtentSql(), {});
         if (!extent)
             return extent.error();
         const auto* row = extent.value().get();
@@ -88,11 +83,8 @@ Result<ResultSet, CatalogueError> ServerCatalogue::run(const CatalogueQuery& que
     }
     if (matchesNoStoredRow(query))
         return ResultSet();
-    // One statement gives the table and the ids, so both come from the same catalogue.
-    const auto where = serverWhereClause(query);
-    auto found = session_->query(
-        columnsChecked("SELECT 'bearing'::regclass::oid::bigint, array_agg(id ORDER BY id) FROM bearing" + where.sql),
-        where.values, true);
+    const auto sql = serverIdsSql(query);
+    const auto found = session_->query(sql.sql, sql.values, true);
     if (!found)
         return found.error();
     const auto* row = found.value().get();

@@ -1,6 +1,8 @@
 #include "catalogue/server/server_rows.h"
 
-#include "catalogue/sql_text.h"
+#include "catalogue/server/server_sql.h"
+
+#include <unordered_map>
 
 namespace vantorel {
 
@@ -31,32 +33,37 @@ bool ServerRows::read(std::size_t begin, std::size_t end, std::vector<CatalogueR
 
 bool ServerRows::readFrom(const std::string& table, std::size_t begin, std::size_t end, std::vector<CatalogueRow>& out)
 {
-    // `table` is the server's own quoting of the name (regclass::text), never outside input.
-    std::string sql = "SELECT " + nineColumnList() + " FROM " + table + " WHERE tableoid = $1::oid AND ";
     std::vector<std::string> values{tableOid_};
     if (ids_.empty()) {
-        sql += "id BETWEEN $2::bigint AND $3::bigint";
         values.push_back(std::to_string(first_ + static_cast<std::int64_t>(begin)));
         values.push_back(std::to_string(first_ + static_cast<std::int64_t>(end) - 1));
     } else {
         std::string list = "{";
         for (std::size_t i = begin; i < end; ++i)
             list.append(i == begin ? "" : ",").append(std::to_string(ids_[i]));
-        sql += "id = ANY($2::bigint[])";
         values.push_back(list + "}");
     }
-    sql += " ORDER BY id";
-    auto result = session_->query(sql, values);
+    auto result = session_->queryPrepared(serverRowsSql(table, ids_.empty()), values);
     if (!result)
         return false;
     const auto* rows = result.value().get();
     if (static_cast<std::size_t>(PQntuples(rows)) != end - begin)
         return false;
-    for (int r = 0; r < PQntuples(rows); ++r) {
+    const auto text = [&](int r, int c) {
+        return std::string(PQgetvalue(rows, r, c), static_cast<std::size_t>(PQgetlength(rows, r, c)));
+    };
+    // The server gives them in id order; the result may hold its ids in another order.
+    std::unordered_map<std::int64_t, int> rowOfId;
+    for (int r = 0; r < PQntuples(rows); ++r)
+        rowOfId.emplace(std::stoll(text(r, 0)), r);
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto id = ids_.empty() ? first_ + static_cast<std::int64_t>(i) : ids_[i];
+        const auto at = rowOfId.find(id);
+        if (at == rowOfId.end())
+            return false;
         CatalogueRow row;
         for (std::size_t c = 0; c < kColumnCount; ++c)
-            row[c].assign(PQgetvalue(rows, r, static_cast<int>(c)),
-                          static_cast<std::size_t>(PQgetlength(rows, r, static_cast<int>(c))));
+            row[c] = text(at->second, static_cast<int>(c) + 1);
         out.push_back(std::move(row));
     }
     return true;

@@ -15,7 +15,7 @@ namespace vantorel {
 // still read from it there, so a result never mixes two catalogues.
 class ServerRows final : public RowBlockReader {
 public:
-    // Rows with these ids, ascending.
+    // Rows with these ids, in this order.
     ServerRows(std::shared_ptr<ServerSession> session, std::int64_t tableOid, std::vector<std::int64_t> ids);
     // Rows with ids first .. first+count-1.
     ServerRows(std::shared_ptr<ServerSession> session, std::int64_t tableOid, std::int64_t first, std::size_t count);

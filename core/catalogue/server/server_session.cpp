@@ -24,6 +24,7 @@ std::optional<CatalogueError> ServerSession::ensureConnected()
     if (conn_ && PQstatus(conn_.get()) == CONNECTION_OK)
         return std::nullopt;
     conn_.reset();
+    prepared_.clear();
     auto conn = connectToServer(address_, ServerRole::Desk);
     if (!conn)
         return conn.error();
@@ -31,22 +32,46 @@ std::optional<CatalogueError> ServerSession::ensureConnected()
     return std::nullopt;
 }
 
-PgResult ServerSession::send(const std::string& sql, const std::vector<std::string>& values, bool binary) const
+PgResult ServerSession::send(const std::string& sql, const std::vector<std::string>& values, bool binary, bool prepared)
 {
     std::vector<const char*> parameters;
     parameters.reserve(values.size());
     for (const auto& value : values)
         parameters.push_back(value.c_str());
-    return PgResult(PQexecParams(conn_.get(), sql.c_str(), static_cast<int>(parameters.size()), nullptr,
-                                 parameters.data(), nullptr, nullptr, binary ? 1 : 0));
+    const int count = static_cast<int>(parameters.size());
+    if (!prepared)
+        return PgResult(PQexecParams(conn_.get(), sql.c_str(), count, nullptr, parameters.data(), nullptr, nullptr,
+                                     binary ? 1 : 0));
+    auto known = prepared_.find(sql);
+    if (known == prepared_.end()) {
+        const auto name = "vantorel_" + std::to_string(prepared_.size());
+        PgResult made(PQprepare(conn_.get(), name.c_str(), sql.c_str(), count, nullptr));
+        if (PQresultStatus(made.get()) != PGRES_COMMAND_OK)
+            return made;
+        known = prepared_.emplace(sql, name).first;
+    }
+    return PgResult(
+        PQexecPrepared(conn_.get(), known->second.c_str(), count, parameters.data(), nullptr, nullptr, binary ? 1 : 0));
 }
 
 Result<PgResult, CatalogueError> ServerSession::query(const std::string& sql, const std::vector<std::string>& values,
                                                       bool binary)
 {
+    return run(sql, values, binary, false);
+}
+
+Result<PgResult, CatalogueError> ServerSession::queryPrepared(const std::string& sql,
+                                                              const std::vector<std::string>& values)
+{
+    return run(sql, values, false, true);
+}
+
+Result<PgResult, CatalogueError> ServerSession::run(const std::string& sql, const std::vector<std::string>& values,
+                                                    bool binary, bool prepared)
+{
     if (auto error = ensureConnected())
         return *error;
-    auto result = send(sql, values, binary);
+    auto result = send(sql, values, binary, prepared);
     if (succeeded(result.get()))
         return result;
     if (PQstatus(conn_.get()) == CONNECTION_OK)
@@ -54,7 +79,7 @@ Result<PgResult, CatalogueError> ServerSession::query(const std::string& sql, co
     // The connection went away (a restarted server, a cut line): once more on a new one.
     if (auto error = ensureConnected())
         return *error;
-    result = send(sql, values, binary);
+    result = send(sql, values, binary, prepared);
     if (succeeded(result.get()))
         return result;
     return failure(result.get());

@@ -5,6 +5,7 @@
 #include "catalogue/server/server_connection.h"
 #include "common/result.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,16 +24,26 @@ public:
     [[nodiscard]] Result<PgResult, CatalogueError> query(const std::string& sql, const std::vector<std::string>& values,
                                                          bool binary = false);
 
+    // The same for a statement run often with other values (the block reads): prepared once per
+    // connection, so the server plans it once. Only for statements whose plan does not depend on the
+    // values; a LIKE prefix does.
+    [[nodiscard]] Result<PgResult, CatalogueError> queryPrepared(const std::string& sql,
+                                                                 const std::vector<std::string>& values);
+
     [[nodiscard]] const std::string& shownUrl() const { return shownUrl_; }
 
 private:
     [[nodiscard]] std::optional<CatalogueError> ensureConnected();
-    [[nodiscard]] PgResult send(const std::string& sql, const std::vector<std::string>& values, bool binary) const;
+    [[nodiscard]] PgResult send(const std::string& sql, const std::vector<std::string>& values, bool binary,
+                                bool prepared);
+    [[nodiscard]] Result<PgResult, CatalogueError> run(const std::string& sql, const std::vector<std::string>& values,
+                                                       bool binary, bool prepared);
     [[nodiscard]] CatalogueError failure(const PGresult* result) const;
 
     ServerAddress address_;
     std::string shownUrl_;
     PgConn conn_;
+    std::map<std::string, std::string> prepared_; // statement text -> its name on this connection
 };
 
 } // namespace vantorel

@@ -1,5 +1,7 @@
 #include "catalogue/server/server_sql.h"
 
+#include "catalogue/sql_text.h"
+
 #include <utf8.h>
 
 namespace vantorel {
@@ -55,6 +57,37 @@ ServerSql serverWhereClause(const CatalogueQuery& query)
             out.sql += " LIKE " + parameter + " ESCAPE ''";
     }
     return out;
+}
+
+namespace {
+
+// Prefixed to each search: never run, but analysed, so a missing column fails the search itself rather
+// than showing empty cells later.
+std::string columnsChecked(const std::string& select)
+{
+    return "WITH nine_columns AS (SELECT " + nineColumnList() + " FROM bearing) " + select;
+}
+
+} // namespace
+
+ServerSql serverIdsSql(const CatalogueQuery& query)
+{
+    auto where = serverWhereClause(query);
+    where.sql =
+        columnsChecked("SELECT 'bearing'::regclass::oid::bigint, array_agg(id ORDER BY id) FROM bearing" + where.sql);
+    return where;
+}
+
+std::string serverExtentSql()
+{
+    return columnsChecked(
+        "SELECT 'bearing'::regclass::oid::bigint, count(*), coalesce(min(id), 1), coalesce(max(id), 0) FROM bearing");
+}
+
+std::string serverRowsSql(std::string_view table, bool range)
+{
+    return "SELECT id, " + nineColumnList() + " FROM " + std::string(table) + " WHERE tableoid = $1::oid AND "
+           + (range ? "id BETWEEN $2::bigint AND $3::bigint" : "id = ANY($2::bigint[])") + " ORDER BY id";
 }
 
 bool matchesNoStoredRow(const CatalogueQuery& query)

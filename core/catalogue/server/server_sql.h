@@ -25,10 +25,19 @@ struct ServerSql {
 // only, as the file's NOCASE does, and text_pattern_ops lets LIKE with a fixed prefix use them.
 [[nodiscard]] std::vector<std::string> createServerIndexSql(std::string_view table);
 
-// The WHERE clause of the query (empty for no condition) and its values. Equality and LIKE compare the
+// The WHERE clause of the query (empty for no condition) and its values; Equals and BeginsWith only. Equality and LIKE compare the
 // ASCII-folded texts; LIKE has no escape character, so '%' and '_' are wildcards and '\' is itself, as in
 // the file.
 [[nodiscard]] ServerSql serverWhereClause(const CatalogueQuery& query);
+
+// The statement that finds a query's rows: the table's oid and the rows' ids, ascending, as one
+// bigint[] (NULL when none); one statement, so both come from the same catalogue.
+[[nodiscard]] ServerSql serverIdsSql(const CatalogueQuery& query);
+// The full list's extent: the table's oid, the row count, the first and the last id.
+[[nodiscard]] std::string serverExtentSql();
+// The nine columns and the id of the rows of `table` with ids $2 to $3 (a range) or in $2 (a bigint[]),
+// in id order, if the table's oid is still $1. `table` is the server's own quoting of a name.
+[[nodiscard]] std::string serverRowsSql(std::string_view table, bool range);
 
 // True when no stored row can match, whatever the catalogue holds: a value that is not UTF-8 (the server
 // holds UTF-8 only, and compares such a value with nothing) or holds a NUL (no text on the server does).

@@ -160,6 +160,22 @@ TEST_F(ServerFaults, AUrlOfAnotherKindIsRefusedBeforeAnyConnection)
     EXPECT_THAT(outcome.error().message(), Not(HasSubstr("s3cret")));
 }
 
+TEST_F(ServerFaults, SearchesThatNeedAFileSaySoInsteadOfGuessing)
+{
+    CatalogueStore store(test::serverAddress(*server_));
+    SearchCriteria criteria;
+    criteria.modelNumber = "6204 2rs";
+    const auto tolerant = searchCatalogue(criteria, store, ModelMatching::Tolerant);
+    ASSERT_FALSE(tolerant.ok());
+    EXPECT_THAT(tolerant.error().message(), HasSubstr("tolerant matching needs a catalogue file"));
+    MeasuredQuery measured;
+    measured.inner = 20 * kUnitsPerMillimetre;
+    const auto near = store.findNear(measured);
+    ASSERT_FALSE(near.ok());
+    EXPECT_THAT(near.error().message(), HasSubstr("needs a catalogue file"));
+    EXPECT_TRUE(search(store).ok()); // the store goes on
+}
+
 TEST_F(ServerFaults, DeskSessionsOnlyReadTheLoaderWrites)
 {
     auto desk = connectToServer(test::serverAddress(*server_), ServerRole::Desk);
