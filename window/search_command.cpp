@@ -60,7 +60,8 @@ void MainWindow::reportUnreadableRows()
 {
     bindResult(*controls_.DataGrid1, exactRows_, ResultSet());
     bindResult(*controls_.DataGrid2, fuzzyRows_, ResultSet());
-    reportSearchFailure(catalogueFailure({CatalogueErrorKind::Damaged, store_ ? store_->file().string() : "", {}}));
+    reportSearchFailure(
+        catalogueFailure({CatalogueErrorKind::Damaged, store_ ? store_->location() : std::string(), {}}));
 }
 
 void MainWindow::reportSearchFailure(const SearchFailure& failure)

@@ -1,5 +1,6 @@
 #include "window_decisions/export_messages.h"
 
+#include "catalogue/catalogue_error.h"
 #include "export/xlsx_results_writer.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ InfoBox exportFailureBox(const ExportFailure& failure, const std::filesystem::pa
         cause = "文件已存在，未被替换";
         break;
     case ExportFailureKind::Damaged:
-        cause = "轴承目录已损坏，有记录无法读取";
+        cause = causeOf(CatalogueErrorKind::Damaged).chinese;
         break;
     case ExportFailureKind::Cancelled:
     case ExportFailureKind::CannotWrite:

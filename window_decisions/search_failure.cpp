@@ -8,12 +8,24 @@ namespace {
 
 constexpr const char* kFailureTitle = "搜索失败";
 
+// The line of a settings file that a reader's account "…: line N: …" names, in Chinese; empty when it
+// names none. The rest of that account is English and stays out of the window.
+std::string settingsLine(const std::string& message)
+{
+    const auto at = message.find(": line ");
+    if (at == std::string::npos)
+        return {};
+    const auto digits = message.substr(at + 7, message.find_first_not_of("0123456789", at + 7) - at - 7);
+    return digits.empty() ? std::string() : "位置：第" + digits + "行";
+}
+
+// `detail`, when given, is a further line already in Chinese.
 SearchFailure failure(const std::string& what, const std::filesystem::path& file, const std::string& cause,
-                      const std::string& detail)
+                      const std::string& detail = {})
 {
     std::vector<std::string> lines{what + file.string(), "原因：" + cause};
     if (!detail.empty())
-        lines.push_back("详细：" + detail);
+        lines.push_back(detail);
     // A server is named by its whole URL (without the password), a file by its name.
     const auto name = hasServerScheme(file.string()) ? file.string() : file.filename().string();
     return {{kFailureTitle, boxText(lines)}, "搜索失败：" + name + " " + cause};
@@ -23,13 +35,14 @@ SearchFailure failure(const std::string& what, const std::filesystem::path& file
 
 SearchFailure catalogueFailure(const CatalogueError& error)
 {
-    return failure("无法打开轴承目录：", error.file, causeOf(error.kind).chinese, error.detail);
+    // The error's detail is the core's (or SQLite's) English: the Chinese box has the cause alone.
+    return failure("无法打开数据库：", error.file, causeOf(error.kind).chinese);
 }
 
 SearchFailure settingsFailure(const SettingsError& error)
 {
     return failure("无法读取设置文件：", error.file, error.present ? "文件无法读取或格式有误" : "文件不存在",
-                   error.present ? error.message : std::string());
+                   error.present ? settingsLine(error.message) : std::string());
 }
 
 } // namespace vantorel

@@ -19,11 +19,11 @@ struct SearchFailure {
     bool operator==(const SearchFailure&) const = default;
 };
 
-// The catalogue could not be opened or read.
+// The catalogue could not be opened or read: the box names it and the cause, in Chinese only.
 [[nodiscard]] SearchFailure catalogueFailure(const CatalogueError& error);
 
 // A settings file, which may hold the catalogue password, could not be read: the box names the file, says
-// whether it is missing or unusable and, for one that is there, gives the reader's own account.
+// whether it is missing or unusable and, for a malformed one, the line.
 [[nodiscard]] SearchFailure settingsFailure(const SettingsError& error);
 
 } // namespace vantorel

@@ -10,30 +10,30 @@ FailureCause causeOf(CatalogueErrorKind kind)
     case CatalogueErrorKind::Unreadable:
         return {"the file cannot be read", "文件无法读取"};
     case CatalogueErrorKind::NotACatalogue:
-        return {"the file is not a catalogue", "文件不是轴承目录"};
+        return {"the file is not a catalogue", "文件不是数据库"};
     case CatalogueErrorKind::UnsupportedJet:
         return {"the Access file is not a Jet 4.0 database", "文件不是 Jet 4.0 数据库"};
     case CatalogueErrorKind::WrongPassword:
-        return {"the catalogue password does not open the file", "目录密码不对"};
+        return {"the catalogue password does not open the file", "数据库密码不对"};
     case CatalogueErrorKind::BadPassword:
-        return {"the catalogue password setting is not valid", "设置中的目录密码无效"};
+        return {"the catalogue password setting is not valid", "设置中的数据库密码无效"};
     case CatalogueErrorKind::NoBearingTable:
         return {"the file has no table bearing", "文件中没有 bearing 表"};
     case CatalogueErrorKind::MissingColumn:
         return {"a column is missing", "bearing 表缺少列"};
     case CatalogueErrorKind::QueryFailed:
-        return {"the catalogue could not be read", "目录读取出错"};
+        return {"the catalogue could not be read", "数据库读取出错"};
     case CatalogueErrorKind::Damaged:
         return {"the file is damaged: some rows cannot be read", "数据库文件已损坏，有的记录无法读取"};
     case CatalogueErrorKind::BadServerUrl:
         return {"the catalogue URL must be a postgresql:// or postgres:// URI",
-                "目录地址不是 postgresql:// 或 postgres:// 地址"};
+                "数据库地址不是 postgresql:// 或 postgres:// 地址"};
     case CatalogueErrorKind::ServerUnavailable:
-        return {"the catalogue server does not answer", "目录服务器没有响应"};
+        return {"the catalogue server does not answer", "数据库服务器没有响应"};
     case CatalogueErrorKind::LoginRefused:
-        return {"the catalogue server refused the login", "目录服务器拒绝登录（用户名或密码不对）"};
+        return {"the catalogue server refused the login", "数据库服务器拒绝登录（用户名或密码不对）"};
     case CatalogueErrorKind::NoDatabase:
-        return {"the catalogue server has no such database", "目录服务器上没有这个数据库"};
+        return {"the catalogue server has no such database", "数据库服务器上没有这个数据库"};
     }
     return {"unknown failure", "未知错误"};
 }

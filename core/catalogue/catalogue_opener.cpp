@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_schema.h"
 #include "catalogue/jet/access_format.h"
 #include "catalogue/jet_memory_catalogue.h"
+#include "catalogue/read_failure.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,7 +51,7 @@ Result<Done, CatalogueError> checkSchema(sqlite3* db, const std::filesystem::pat
 {
     Statement info(db, "PRAGMA table_info(bearing)");
     if (!info.ok())
-        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db));
+        return readFailure(db, file.string());
     std::set<std::string> present;
     int rc = SQLITE_ROW;
     while ((rc = info.step()) == SQLITE_ROW) {
@@ -59,7 +60,7 @@ Result<Done, CatalogueError> checkSchema(sqlite3* db, const std::filesystem::pat
         present.insert(name);
     }
     if (rc != SQLITE_DONE)
-        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db));
+        return readFailure(db, file.string());
     if (present.empty())
         return failure(CatalogueErrorKind::NoBearingTable, file);
     for (const auto name : kColumnNames)
@@ -95,20 +96,20 @@ Result<OpenedCatalogue, CatalogueError> openSqlCipher(const std::filesystem::pat
     if (!execute(db.get(), "SELECT count(*) FROM sqlite_master")) {
         if (sqlite3_errcode(db.get()) == SQLITE_NOTADB)
             return failure(CatalogueErrorKind::WrongPassword, file, "or the file is damaged");
-        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
+        return readFailure(db.get(), file.string());
     }
     // A second guard besides the read-only open: no statement on this connection may write. The page
     // cache (negative: KiB) is 32 MiB instead of SQLite's 2 MiB: SQLCipher decrypts every page it reads
     // again after the page left the cache, so the index pages a search walks and the rows scrolled back
     // to stay decrypted in memory. That is about two thirds of the 48 MB sample catalogue, whose CSV is 21 MB.
     if (!execute(db.get(), "PRAGMA query_only = 1; PRAGMA cache_size = -32768"))
-        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
+        return readFailure(db.get(), file.string());
     if (auto schema = checkSchema(db.get(), file); !schema)
         return schema.error();
     // One read transaction for the connection's life: the file does not change while it is used (the store
     // reopens a changed file), so no statement pays the lock, journal check and cache revalidation of its own.
     if (!execute(db.get(), "BEGIN; SELECT count(*) FROM sqlite_master"))
-        return failure(CatalogueErrorKind::QueryFailed, file, lastError(db.get()));
+        return readFailure(db.get(), file.string());
     auto connection = std::make_shared<CatalogueConnection>(std::move(db));
     if (!connection->ready())
         return failure(CatalogueErrorKind::QueryFailed, file, lastError(connection->db()));

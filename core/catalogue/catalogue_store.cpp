@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/file_identity.h"
 #include "catalogue/query_runner.h"
+#include "catalogue/read_failure.h"
 #include "catalogue/server/server_catalogue.h"
 
 #include <optional>
@@ -71,8 +72,7 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
         return opened.error();
     auto result = runQuery(opened->connection, query);
     if (!result) {
-        CatalogueError error{CatalogueErrorKind::QueryFailed, impl_->file.string(),
-                             lastError(opened->connection->db())};
+        auto error = readFailure(opened->connection->db(), impl_->file.string());
         impl_->opened.reset(); // the next query opens the file afresh
         return error;
     }
@@ -89,8 +89,7 @@ Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery&
         return opened.error();
     const auto sizes = opened->connection->sizeTable();
     if (!sizes) {
-        CatalogueError error{CatalogueErrorKind::QueryFailed, impl_->file.string(),
-                             lastError(opened->connection->db())};
+        auto error = readFailure(opened->connection->db(), impl_->file.string());
         impl_->opened.reset();
         return error;
     }
@@ -123,7 +122,7 @@ Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()
         connection->db(),
         "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'bearing' ORDER BY name");
     if (!extent || !indexes.ok())
-        return CatalogueError{CatalogueErrorKind::QueryFailed, impl_->file.string(), lastError(connection->db())};
+        return readFailure(connection->db(), impl_->file.string());
     CatalogueSummary summary{opened->format, extent->count, {}};
     while (indexes.step() == SQLITE_ROW)
         summary.indexes.push_back(std::string(indexes.text(0)) + ": " + std::string(indexes.text(1)));

@@ -46,8 +46,7 @@ Result<CatalogueStore, SourceFailure> catalogueSource(const CliArgs& args, CliCo
     auto url = args.option("url");
     if (!url && !args.option("catalogue")) {
         // A missing or unreadable settings file is reported below, where the password is read.
-        if (auto settings = loadAppSettings(context.installation);
-            settings && !settings->catalogueUrl.empty())
+        if (auto settings = loadAppSettings(context.installation); settings && !settings->catalogueUrl.empty())
             url = settings->catalogueUrl;
     }
     if (url) {

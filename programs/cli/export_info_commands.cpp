@@ -30,15 +30,14 @@ struct ExportFailure {
 
 // Writes the rows as CSV; stops at a value that build would refuse, so that what export writes always
 // builds back into the same catalogue, and at a row that cannot be read.
-Result<Done, ExportFailure> writeCsv(std::ostream& out, const ResultSet& rows, const std::filesystem::path& file,
+Result<Done, ExportFailure> writeCsv(std::ostream& out, const ResultSet& rows, const std::string& location,
                                      CliContext& context)
 {
     out << catalogueCsvHeader() << '\n';
     for (std::size_t i = 0; i < rows.count() && out; ++i) {
         const auto row = rows.row(i);
         if (rows.failed())
-            return ExportFailure{CatalogueError{CatalogueErrorKind::Damaged, file.string(), {}}.message(),
-                                 kExitCatalogue};
+            return ExportFailure{CatalogueError{CatalogueErrorKind::Damaged, location, {}}.message(), kExitCatalogue};
         for (std::size_t column = 0; column < kColumnCount; ++column)
             if (const char* problem = csvFieldProblem(row[column]))
                 return ExportFailure{"row " + std::to_string(i + 1) + ", column " + std::string(kColumnNames[column])
@@ -69,7 +68,7 @@ int runExport(const CliArgs& args, CliContext& context)
 
     const auto out = args.option("out");
     if (!out) {
-        if (auto written = writeCsv(context.out, rows.value(), store->file(), context); !written)
+        if (auto written = writeCsv(context.out, rows.value(), store->location(), context); !written)
             return reportFailure(written.error().message, written.error().code, context);
         return kExitOk;
     }
@@ -78,7 +77,7 @@ int runExport(const CliArgs& args, CliContext& context)
     const std::string temporary = *out + ".export-tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        auto written = writeCsv(file, rows.value(), store->file(), context);
+        auto written = writeCsv(file, rows.value(), store->location(), context);
         file.close();
         if (!written || !file) {
             std::remove(temporary.c_str());

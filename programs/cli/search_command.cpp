@@ -60,7 +60,7 @@ int runSearch(const CliArgs& args, CliContext& context)
     else
         writeSearchTsv(context.out, outcome.value());
     if (outcome->fuzzy.failed() || (outcome->exact && outcome->exact->failed()))
-        return reportCatalogueError({CatalogueErrorKind::Damaged, store->file().string(), {}}, context);
+        return reportCatalogueError({CatalogueErrorKind::Damaged, store->location(), {}}, context);
     return kExitOk;
 }
 

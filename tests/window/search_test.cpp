@@ -360,9 +360,9 @@ void SearchTest::failedSearchKeepsResults_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("cause");
     QTest::newRow("catalogue removed") << QStringLiteral("remove") << QStringLiteral("文件不存在");
-    QTest::newRow("catalogue replaced by junk") << QStringLiteral("junk") << QStringLiteral("文件不是轴承目录");
-    QTest::newRow("catalogue emptied") << QStringLiteral("empty") << QStringLiteral("文件不是轴承目录");
-    QTest::newRow("catalogue replaced by random pages") << QStringLiteral("random") << QStringLiteral("目录密码不对");
+    QTest::newRow("catalogue replaced by junk") << QStringLiteral("junk") << QStringLiteral("文件不是数据库");
+    QTest::newRow("catalogue emptied") << QStringLiteral("empty") << QStringLiteral("文件不是数据库");
+    QTest::newRow("catalogue replaced by random pages") << QStringLiteral("random") << QStringLiteral("数据库密码不对");
     QTest::newRow("a directory in its place") << QStringLiteral("directory") << QStringLiteral("文件无法读取");
 }
 
@@ -392,7 +392,7 @@ void SearchTest::failedSearchKeepsResults()
     QVERIFY(box);
     QCOMPARE(box->title, QStringLiteral("搜索失败"));
     // The core's own account may follow as a further line.
-    const QString expected = QStringLiteral("\r\n\n无法打开轴承目录：") + QString::fromStdString(catalogue.string())
+    const QString expected = QStringLiteral("\r\n\n无法打开数据库：") + QString::fromStdString(catalogue.string())
                              + QStringLiteral("\r\n\n原因：") + cause;
     QVERIFY2(box->text == expected || box->text.startsWith(expected + QStringLiteral("\r\n\n详细：")),
              box->text.toUtf8().constData());
@@ -415,9 +415,9 @@ void SearchTest::failedFirstSearch_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("password");
     QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("db1.lcz")
-                                    << QStringLiteral("目录密码不对") << QStringLiteral("Wrong#Pass201");
+                                    << QStringLiteral("数据库密码不对") << QStringLiteral("Wrong#Pass201");
     QTest::newRow("malformed password") << QStringLiteral("password") << QStringLiteral("db1.lcz")
-                                        << QStringLiteral("设置中的目录密码无效") << QStringLiteral("short");
+                                        << QStringLiteral("设置中的数据库密码无效") << QStringLiteral("short");
     QTest::newRow("no settings") << QStringLiteral("settings") << QStringLiteral("vantorel.ini")
                                  << QStringLiteral("文件不存在") << QString();
     QTest::newRow("broken settings") << QStringLiteral("broken") << QStringLiteral("vantorel.ini")
@@ -483,7 +483,7 @@ void SearchTest::catalogueNamedBySettings()
     const auto box = boxOpenedBy([&] { fixture.searchModelNumber(QStringLiteral("6204")); });
     QVERIFY(box);
     const auto named = fixture.folder() / "shared" / "bearings.lcz";
-    QVERIFY2(box->text.startsWith(QStringLiteral("\r\n\n无法打开轴承目录：") + QString::fromStdString(named.string())
+    QVERIFY2(box->text.startsWith(QStringLiteral("\r\n\n无法打开数据库：") + QString::fromStdString(named.string())
                                   + QStringLiteral("\r\n\n原因：文件不存在")),
              box->text.toUtf8().constData());
 }

@@ -74,7 +74,7 @@ private slots:
         const auto box = boxOpenedBy([&] { fixture_->searchModelNumber(QStringLiteral("62")); });
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("搜索失败"));
-        QVERIFY2(box->text.contains(QStringLiteral("原因：目录服务器没有响应")), box->text.toUtf8().constData());
+        QVERIFY2(box->text.contains(QStringLiteral("原因：数据库服务器没有响应")), box->text.toUtf8().constData());
         QVERIFY(box->text.contains(QStringLiteral("postgresql://postgres@")));
         QVERIFY(!box->text.contains(QString::fromLatin1(PgTestServer::kPassword)));
         QVERIFY(fixture_->control<QLabel>("Label4")->text().startsWith(QStringLiteral("搜索失败：postgresql://")));

@@ -149,10 +149,14 @@ void DecisionsTest::catalogueFailureNamesFileAndCause_data()
     QTest::addColumn<std::string>("detail");
     QTest::addColumn<QString>("cause");
     QTest::newRow("missing") << CatalogueErrorKind::FileMissing << std::string() << QStringLiteral("文件不存在");
-    QTest::newRow("wrong password") << CatalogueErrorKind::WrongPassword << std::string()
-                                    << QStringLiteral("目录密码不对");
+    QTest::newRow("wrong password") << CatalogueErrorKind::WrongPassword << std::string("or the file is damaged")
+                                    << QStringLiteral("数据库密码不对");
     QTest::newRow("not a catalogue") << CatalogueErrorKind::NotACatalogue << std::string()
-                                     << QStringLiteral("文件不是轴承目录");
+                                     << QStringLiteral("文件不是数据库");
+    QTest::newRow("damaged") << CatalogueErrorKind::Damaged << std::string("database disk image is malformed")
+                             << QStringLiteral("数据库文件已损坏，有的记录无法读取");
+    QTest::newRow("failed with SQLite's words")
+        << CatalogueErrorKind::QueryFailed << std::string("not an error") << QStringLiteral("数据库读取出错");
     QTest::newRow("missing column") << CatalogueErrorKind::MissingColumn << std::string("leixing")
                                     << QStringLiteral("bearing 表缺少列");
 }
@@ -164,9 +168,8 @@ void DecisionsTest::catalogueFailureNamesFileAndCause()
     QFETCH(QString, cause);
     const auto failure = catalogueFailure({kind, "/opt/vantorel/db1.lcz", detail});
     QCOMPARE(QString::fromStdString(failure.box.title), QStringLiteral("搜索失败"));
-    QString expected = QStringLiteral("\r\n\n无法打开轴承目录：/opt/vantorel/db1.lcz\r\n\n原因：") + cause;
-    if (!detail.empty())
-        expected += QStringLiteral("\r\n\n详细：") + QString::fromStdString(detail);
+    // The detail is the core's English: the Chinese box leaves it out.
+    const QString expected = QStringLiteral("\r\n\n无法打开数据库：/opt/vantorel/db1.lcz\r\n\n原因：") + cause;
     QCOMPARE(QString::fromStdString(failure.box.text), expected);
     QCOMPARE(QString::fromStdString(failure.status), QStringLiteral("搜索失败：db1.lcz ") + cause);
 }
@@ -178,10 +181,12 @@ void DecisionsTest::settingsFailureNamesFile()
              QStringLiteral("\r\n\n无法读取设置文件：/opt/vantorel/vantorel.ini\r\n\n原因：文件不存在"));
     QCOMPARE(QString::fromStdString(missing.status), QStringLiteral("搜索失败：vantorel.ini 文件不存在"));
 
-    const auto malformed = settingsFailure({"/opt/vantorel/vantorel.ini", true, "line 3: expected key = value"});
+    const auto malformed = settingsFailure(
+        {"/opt/vantorel/vantorel.ini", true, "/opt/vantorel/vantorel.ini: line 3: expected key = value"});
+    // The reader's English account stays out of the box; its line is given in Chinese.
     QCOMPARE(QString::fromStdString(malformed.box.text),
              QStringLiteral("\r\n\n无法读取设置文件：/opt/vantorel/vantorel.ini\r\n\n原因：文件无法读取或格式有误"
-                            "\r\n\n详细：line 3: expected key = value"));
+                            "\r\n\n位置：第3行"));
 }
 
 QTEST_APPLESS_MAIN(DecisionsTest)

@@ -184,7 +184,7 @@ TEST(DamagedCatalogue, RowsCutOffAfterTheSearchReadAsEmptyAndTheNextSearchFails)
 
     const auto searched = store.run({{{NewX, Comparison::Equals, "N1999"}}});
     ASSERT_FALSE(searched.ok());
-    EXPECT_EQ(searched.error().kind, CatalogueErrorKind::QueryFailed);
+    EXPECT_EQ(searched.error().kind, CatalogueErrorKind::Damaged);
     EXPECT_THAT(searched.error().message(), testing::HasSubstr(file.string()));
 }
 
@@ -208,7 +208,7 @@ TEST(DamagedCatalogue, TheSearchAfterAFailedOneOpensTheFileAfresh)
     overwriteInPlace(file, half); // the type's index lies in the second half
     const auto failed = store.run(byType);
     ASSERT_FALSE(failed.ok()) << "the damage missed the index";
-    EXPECT_EQ(failed.error().kind, CatalogueErrorKind::QueryFailed);
+    EXPECT_EQ(failed.error().kind, CatalogueErrorKind::Damaged);
 
     overwriteInPlace(file, half, secondHalf); // mended, and still the same file to look at
     const auto mended = store.run(byType);

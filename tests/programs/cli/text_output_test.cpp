@@ -191,3 +191,36 @@ INSTANTIATE_TEST_SUITE_P(Cli, DamagedCatalogueOutput,
 
 } // namespace
 } // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+struct CutCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class CutCatalogue : public TextOutput, public testing::WithParamInterface<CutCase> {};
+
+// A catalogue cut short (a copy that stopped half way): one plain line, without SQLite's own words.
+TEST_P(CutCatalogue, GivesOnePlainMessage)
+{
+    std::vector<CatalogueRow> rows;
+    for (int i = 0; i < 6000; ++i)
+        rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+    const auto file = folder_ / "db1.lcz";
+    test::buildCatalogue(file, rows);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 4 / 1024 * 1024);
+    const auto result = tool(GetParam().args, file);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.err, "vantorel-catalogue: " + file.string() + ": the file is damaged: some rows cannot be read\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CutCatalogue,
+                         testing::Values(CutCase{"SearchModel", {"search", "--model", "62"}},
+                                         CutCase{"FullList", {"search"}}, CutCase{"Export", {"export"}},
+                                         CutCase{"Info", {"info"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace vantorel
