@@ -23,7 +23,7 @@ std::optional<ResultSet> runQuery(const std::shared_ptr<CatalogueConnection>& co
 
     // Only rowids are collected: the indexes answer them without reading the rows' text.
     const auto sql =
-        query.conditions.empty() ? SqlText{"SELECT rowid FROM bearing ORDER BY rowid", {}} : selectSql(query, "rowid");
+        query.conditions.empty() ? SqlText{"SELECT rowid FROM bearing ORDER BY rowid", {}} : rowidSql(query);
     Statement statement(connection->db(), sql.sql);
     if (!statement.ok())
         return std::nullopt;

@@ -23,4 +23,8 @@ struct SqlText {
 // look up table bearing_key (designation_keys.h), which must answer for their columns.
 [[nodiscard]] SqlText selectSql(const CatalogueQuery& query, std::string_view selectList);
 
+// The rowids the query selects: selectSql(query, "rowid"), except that a lone key condition reads
+// bearing_key only, in key order.
+[[nodiscard]] SqlText rowidSql(const CatalogueQuery& query);
+
 } // namespace vantorel
