@@ -26,8 +26,8 @@ SearchFailure failure(const std::string& what, const std::filesystem::path& file
     std::vector<std::string> lines{what + file.string(), "原因：" + cause};
     if (!detail.empty())
         lines.push_back(detail);
-    // A server is named by its whole URL (without the password), a file by its name.
-    const auto name = hasServerScheme(file.string()) ? file.string() : file.filename().string();
+    // The status line is short: a file by its name, a server by its database.
+    const auto name = hasServerScheme(file.string()) ? databaseShown(file.string()) : file.filename().string();
     return {{kFailureTitle, boxText(lines)}, "搜索失败：" + name + " " + cause};
 }
 

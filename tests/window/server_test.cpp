@@ -77,7 +77,7 @@ private slots:
         QVERIFY2(box->text.contains(QStringLiteral("原因：数据库服务器没有响应")), box->text.toUtf8().constData());
         QVERIFY(box->text.contains(QStringLiteral("postgresql://postgres@")));
         QVERIFY(!box->text.contains(QString::fromLatin1(PgTestServer::kPassword)));
-        QVERIFY(fixture_->control<QLabel>("Label4")->text().startsWith(QStringLiteral("搜索失败：postgresql://")));
+        QCOMPARE(fixture_->control<QLabel>("Label4")->text(), QStringLiteral("搜索失败：vantorel 数据库服务器没有响应"));
         // Nothing half-shown: the grids keep the last search's rows.
         QCOMPARE(fixture_->control<QTableView>("DataGrid2")->model()->rowCount(), 6);
         QVERIFY(QApplication::overrideCursor() == nullptr);

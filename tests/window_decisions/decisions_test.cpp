@@ -27,6 +27,7 @@ private slots:
     void cursorHotspot();
     void catalogueFailureNamesFileAndCause_data();
     void catalogueFailureNamesFileAndCause();
+    void serverFailureNamesTheServerAndItsDatabase();
     void settingsFailureNamesFile();
 };
 
@@ -172,6 +173,19 @@ void DecisionsTest::catalogueFailureNamesFileAndCause()
     const QString expected = QStringLiteral("\r\n\n无法打开数据库：/opt/vantorel/db1.lcz\r\n\n原因：") + cause;
     QCOMPARE(QString::fromStdString(failure.box.text), expected);
     QCOMPARE(QString::fromStdString(failure.status), QStringLiteral("搜索失败：db1.lcz ") + cause);
+}
+
+void DecisionsTest::serverFailureNamesTheServerAndItsDatabase()
+{
+    const auto failure = catalogueFailure(
+        {CatalogueErrorKind::ServerUnavailable, "postgresql://desk@db.example:5433/parts?sslmode=require", ""});
+    QCOMPARE(QString::fromStdString(failure.box.text),
+             QStringLiteral("\r\n\n无法打开数据库：postgresql://desk@db.example:5433/parts?sslmode=require"
+                            "\r\n\n原因：数据库服务器没有响应"));
+    QCOMPARE(QString::fromStdString(failure.status), QStringLiteral("搜索失败：parts 数据库服务器没有响应"));
+    const auto refused = catalogueFailure({CatalogueErrorKind::LoginRefused, "postgresql://db.example", ""});
+    QCOMPARE(QString::fromStdString(refused.status),
+             QStringLiteral("搜索失败：postgresql://db.example/ 数据库服务器拒绝登录（用户名或密码不对）"));
 }
 
 void DecisionsTest::settingsFailureNamesFile()

@@ -83,4 +83,13 @@ std::string displayedUrl(const std::string& url)
            + parameters;
 }
 
+std::string databaseShown(const std::string& url)
+{
+    if (const auto options = parsed(url, nullptr))
+        for (const auto* option = options.get(); option->keyword != nullptr; ++option)
+            if (std::string_view(option->keyword) == "dbname" && option->val != nullptr && *option->val != '\0')
+                return option->val;
+    return displayedUrl(url);
+}
+
 } // namespace vantorel

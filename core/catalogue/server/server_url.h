@@ -18,4 +18,7 @@ namespace vantorel {
 // password, which is left out wherever it was given.
 [[nodiscard]] std::string displayedUrl(const std::string& url);
 
+// The database the URL names, as short lines name the catalogue; the displayed URL when it names none.
+[[nodiscard]] std::string databaseShown(const std::string& url);
+
 } // namespace vantorel
