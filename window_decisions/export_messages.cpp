@@ -80,7 +80,8 @@ InfoBox exportFailureBox(const ExportFailure& failure, const std::filesystem::pa
         cause = writeCause(failure.osError);
         break;
     }
-    return {kExportTitle, boxText({"无法导出结果：" + file.string(), "原因：" + cause, "详细：" + failure.message})};
+    // The failure's message is English, for the command line: the Chinese box has the cause alone.
+    return {kExportTitle, boxText({"无法导出结果：" + file.string(), "原因：" + cause})};
 }
 
 } // namespace vantorel

@@ -33,7 +33,7 @@ struct ExportChoice {
 // The box after a complete export.
 [[nodiscard]] InfoBox exportDoneBox(std::size_t rows, const std::filesystem::path& file);
 
-// The box for an export that failed: the file, the cause in Chinese and the system's own words.
+// The box for an export that failed: the file and the cause, in Chinese.
 // A cancelled export has no box; this is not called for it.
 [[nodiscard]] InfoBox exportFailureBox(const ExportFailure& failure, const std::filesystem::path& file);
 

@@ -51,12 +51,11 @@ void PrintTo(const FailureCase& row, std::ostream* out)
 
 class ExportFailureBox : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(ExportFailureBox, NamesTheFileTheCauseAndTheDetail)
+TEST_P(ExportFailureBox, NamesTheFileAndTheCauseInChinese)
 {
     const auto box = exportFailureBox(GetParam().failure, "/home/clerk/报价.xlsx");
     EXPECT_EQ(box.title, "导出结果");
-    EXPECT_EQ(box.text, boxText({"无法导出结果：/home/clerk/报价.xlsx", std::string("原因：") + GetParam().cause,
-                                 "详细：" + GetParam().failure.message}));
+    EXPECT_EQ(box.text, boxText({"无法导出结果：/home/clerk/报价.xlsx", std::string("原因：") + GetParam().cause}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
