@@ -24,7 +24,7 @@ FailureCause causeOf(CatalogueErrorKind kind)
     case CatalogueErrorKind::QueryFailed:
         return {"the catalogue could not be read", "数据库读取出错"};
     case CatalogueErrorKind::Damaged:
-        return {"the file is damaged: some rows cannot be read", "数据库文件已损坏，有的记录无法读取"};
+        return {"the file is damaged: some rows cannot be read", "数据库文件已损坏"};
     case CatalogueErrorKind::BadServerUrl:
         return {"the catalogue URL must be a postgresql:// or postgres:// URI",
                 "数据库地址不是 postgresql:// 或 postgres:// 地址"};

@@ -78,9 +78,9 @@ void ResultBindingTest::damagedFirstRowsFailTheSearch()
     const auto box = boxOpenedBy([&] { fixture.searchModelNumber(QStringLiteral("62")); });
     QVERIFY(box);
     QCOMPARE(box->title, QStringLiteral("搜索失败"));
-    QVERIFY2(box->text.contains(QStringLiteral("原因：数据库文件已损坏，有的记录无法读取")), qPrintable(box->text));
+    QVERIFY2(box->text.contains(QStringLiteral("原因：数据库文件已损坏")), qPrintable(box->text));
     QCOMPARE(fixture.control<QLabel>("Label4")->text(),
-             QStringLiteral("搜索失败：db1.lcz 数据库文件已损坏，有的记录无法读取"));
+             QStringLiteral("搜索失败：db1.lcz 数据库文件已损坏"));
     QCOMPARE(fixture.control<QTableView>("DataGrid2")->model()->rowCount(), 0);
 }
 
@@ -106,9 +106,9 @@ void ResultBindingTest::damagedRowsMetWhileScrollingAreReported()
     });
     QVERIFY(box);
     QCOMPARE(box->title, QStringLiteral("搜索失败"));
-    QVERIFY2(box->text.contains(QStringLiteral("原因：数据库文件已损坏，有的记录无法读取")), qPrintable(box->text));
+    QVERIFY2(box->text.contains(QStringLiteral("原因：数据库文件已损坏")), qPrintable(box->text));
     QCOMPARE(fixture.control<QLabel>("Label4")->text(),
-             QStringLiteral("搜索失败：db1.lcz 数据库文件已损坏，有的记录无法读取"));
+             QStringLiteral("搜索失败：db1.lcz 数据库文件已损坏"));
     // No blank row stays on show as if it were data.
     QCOMPARE(grid->model()->rowCount(), 0);
 }

@@ -155,7 +155,7 @@ void DecisionsTest::catalogueFailureNamesFileAndCause_data()
     QTest::newRow("not a catalogue") << CatalogueErrorKind::NotACatalogue << std::string()
                                      << QStringLiteral("文件不是数据库");
     QTest::newRow("damaged") << CatalogueErrorKind::Damaged << std::string("database disk image is malformed")
-                             << QStringLiteral("数据库文件已损坏，有的记录无法读取");
+                             << QStringLiteral("数据库文件已损坏");
     QTest::newRow("failed with SQLite's words")
         << CatalogueErrorKind::QueryFailed << std::string("not an error") << QStringLiteral("数据库读取出错");
     QTest::newRow("missing column") << CatalogueErrorKind::MissingColumn << std::string("leixing")

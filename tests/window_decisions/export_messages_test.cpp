@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "结果超过 Excel 工作表能容纳的1048575行，请导出为 CSV 文件"},
         FailureCase{"Exists", {ExportFailureKind::TargetExists, "x: already exists", 0}, "文件已存在，未被替换"},
         FailureCase{
-            "Damaged", {ExportFailureKind::Damaged, "row 7 cannot be read", 0}, "数据库文件已损坏，有的记录无法读取"}),
+            "Damaged", {ExportFailureKind::Damaged, "row 7 cannot be read", 0}, "数据库文件已损坏"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExportMessages, DoneBoxAndReplaceQuestion)
