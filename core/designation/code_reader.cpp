@@ -128,9 +128,11 @@ void applyCodes(const DesignationFacts& facts, const std::vector<FoundCode>& cod
             continue;
         const auto sameAxis = std::find_if(reading.options.begin(), reading.options.end(),
                                            [&](const OptionFacts* o) { return o->axis == meaning->option->axis; });
+        // A second code on one axis, even the same code again (6204-2RS-2RS), is not how a
+        // designation is written: the reading is left unsure rather than tidied up.
         if (sameAxis == reading.options.end())
             reading.options.push_back(meaning->option);
-        else if (*sameAxis != meaning->option)
+        else
             reading.conflicting = true;
     }
 }

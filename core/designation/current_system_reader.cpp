@@ -1,10 +1,10 @@
 #include "designation/current_system_reader.h"
 
 #include "designation/code_reader.h"
+#include "designation/millimetre_text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <tuple>
 
 namespace vantorel::designation {
@@ -24,11 +24,11 @@ std::optional<BoreCandidate> slashBore(std::string_view text)
     std::size_t end = 1;
     while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
         ++end;
-    double bore = 0;
-    const auto [ptr, error] = std::from_chars(text.data() + 1, text.data() + end, bore);
-    if (error != std::errc() || ptr != text.data() + end || bore <= 0)
+    // Read as a length, so a bore beyond any bearing ("/99999999999999999999") is not one.
+    const auto bore = parseMillimetres(text.substr(1, end - 1));
+    if (!bore || *bore <= 0)
         return std::nullopt;
-    return BoreCandidate{std::string(text.substr(0, end)), bore, nullptr};
+    return BoreCandidate{std::string(text.substr(0, end)), toMillimetres(*bore), nullptr};
 }
 
 std::vector<BoreCandidate> boreCandidates(const DesignationFacts& facts, const SeriesFacts& series,

@@ -311,6 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         UnclearCase{"TooLong", "6204-2RS/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3", false, {}},
         UnclearCase{"UnknownSuffix", "6204-2RS/XQ", true, {"XQ"}}, UnclearCase{"TwoClosures", "6204-2RS-2Z", true, {}},
+        UnclearCase{"OneClosureTwice", "6204-2RS-2RS", true, {}},
+        UnclearCase{"SlashBoreBeyondAnyBearing", "62/99999999999999999999", false, {"62/99999999999999999999"}},
         UnclearCase{"OldDigitsOfNoSeries", "990204", false, {"990204"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
