@@ -194,11 +194,8 @@ void loadSeries(DesignationFacts& facts, const FactReader& reader)
             series.boreMin = number(path, row, 5);
         if (row[6] != "-")
             series.boreMax = number(path, row, 6);
-        std::string_view list = row[4];
-        while (!list.empty()) {
-            const std::size_t comma = list.find(',');
-            const std::string table(list.substr(0, comma));
-            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        for (const std::string_view listed : splitFields(row[4], ',')) {
+            const std::string table(listed);
             if (!facts.tables.count(table)) {
                 std::vector<SizeFacts> sizes;
                 for (const FactRow& size : reader.table(table, {"code", "d", "D", "B"}))
@@ -324,11 +321,7 @@ void loadSeriesAliases(DesignationFacts& facts, const FactReader& reader)
     for (const FactRow& row : reader.table(path, {"style", "type", "series", "template"})) {
         if (row[2] == "*")
             continue; // a template for every series writes the series' own digits or a prefix
-        std::string_view list = row[2];
-        while (!list.empty()) {
-            const std::size_t comma = list.find(',');
-            const std::string_view id = list.substr(0, comma);
-            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        for (const std::string_view id : splitFields(row[2], ',')) {
             for (const SeriesFacts& series : facts.series) {
                 if (series.id != id)
                     continue;

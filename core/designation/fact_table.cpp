@@ -3,9 +3,8 @@
 #include <algorithm>
 
 namespace vantorel::designation {
-namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator)
+std::vector<std::string_view> splitFields(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -18,21 +17,19 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     }
 }
 
-} // namespace
-
 Result<std::vector<FactRow>, FactTableError> parseFactTable(std::string_view text,
                                                             std::initializer_list<std::string_view> columns)
 {
     std::vector<FactRow> rows;
     bool headerSeen = false;
     std::size_t lineNumber = 0;
-    for (std::string_view line : split(text, '\n')) {
+    for (std::string_view line : splitFields(text, '\n')) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        std::vector<std::string_view> cells = split(line, '\t');
+        std::vector<std::string_view> cells = splitFields(line, '\t');
         if (!headerSeen) {
             if (!std::equal(cells.begin(), cells.end(), columns.begin(), columns.end())) {
                 std::string expected;

@@ -23,6 +23,9 @@ struct FactTableError {
     std::string message;
 };
 
+// The pieces of a text between separators; n separators give n + 1 pieces, empty ones included.
+[[nodiscard]] std::vector<std::string_view> splitFields(std::string_view text, char separator);
+
 // A fact file of data/: UTF-8, tab separated, '#' comment lines, a header row naming the
 // columns. Every cell must be filled ("-" is how the files write "none"), so a lost tab or
 // a trailing blank is caught here rather than read as a shifted column.

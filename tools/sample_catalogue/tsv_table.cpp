@@ -9,19 +9,6 @@
 namespace vantorel::sample {
 namespace {
 
-std::vector<std::string> split(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 std::string readWhole(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -54,7 +41,8 @@ std::vector<std::string> listCell(std::string_view cell)
 {
     if (cell == "*")
         return {};
-    return split(cell, ',');
+    const std::vector<std::string_view> parts = designation::splitFields(cell, ',');
+    return {parts.begin(), parts.end()};
 }
 
 } // namespace vantorel::sample
