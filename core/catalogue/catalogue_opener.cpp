@@ -4,7 +4,9 @@
 #include "catalogue/catalogue_password.h"
 #include "catalogue/catalogue_schema.h"
 #include "catalogue/jet/access_format.h"
-#include "catalogue/jet_memory_catalogue.h"
+#include "catalogue/jet/jet_catalogue_reader.h"
+#include "catalogue/jet/jet_password.h"
+#include "catalogue/jet_copy_cache.h"
 #include "catalogue/read_failure.h"
 
 #include <algorithm>
@@ -36,6 +38,17 @@ Result<std::string, CatalogueError> firstBytes(const std::filesystem::path& file
         return failure(CatalogueErrorKind::Unreadable, file, "read error");
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
+}
+
+// Whether the password opens the Jet 4 file, by its header page.
+bool jetPasswordMatches(const std::filesystem::path& file, const std::string& password)
+{
+    constexpr std::size_t kHeaderPage = 4096;
+    std::ifstream in(file, std::ios::binary);
+    std::string page(kHeaderPage, '\0');
+    in.read(page.data(), static_cast<std::streamsize>(page.size()));
+    page.resize(static_cast<std::size_t>(in.gcount()));
+    return jet4PasswordMatches(page, password);
 }
 
 bool looksLikeText(const std::string& bytes)
@@ -136,10 +149,10 @@ Result<OpenedCatalogue, CatalogueError> openCatalogue(const std::filesystem::pat
     const auto format = detectAccessFormat(header.value());
     switch (format) {
     case AccessFormat::Jet4: {
-        auto memory = loadJetIntoMemory(file, password);
-        if (!memory)
-            return memory.error();
-        return OpenedCatalogue{std::move(memory.value()), CatalogueFormat::Jet4};
+        // A kept copy is used only once the Jet file's own password is known to open it; otherwise the
+        // reader says why not.
+        const auto folder = jetPasswordMatches(file, password) ? jetCopyFolder() : std::nullopt;
+        return openJetThroughCopy(file, password, folder, [&] { return readJetCatalogue(file, password); });
     }
     case AccessFormat::Jet3:
     case AccessFormat::Ace:

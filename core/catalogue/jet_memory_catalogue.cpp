@@ -2,19 +2,9 @@
 
 #include "catalogue/catalogue_opener.h"
 #include "catalogue/catalogue_schema.h"
-#include "catalogue/jet/jet_catalogue_reader.h"
 #include "catalogue/row_inserter.h"
 
 namespace vantorel {
-
-Result<std::shared_ptr<CatalogueConnection>, CatalogueError> loadJetIntoMemory(const std::filesystem::path& file,
-                                                                               const std::string& password)
-{
-    auto rows = readJetCatalogue(file, password, JetReadOptions{});
-    if (!rows)
-        return rows.error();
-    return copyIntoMemory(rows.value(), file.string());
-}
 
 Result<std::shared_ptr<CatalogueConnection>, CatalogueError> copyIntoMemory(const std::vector<CatalogueRow>& rows,
                                                                             const std::string& file)
