@@ -2,7 +2,9 @@
 
 #include "window/designation_dialog.h"
 #include "window/grid_context_menu.h"
+#include "window/result_grid.h"
 #include "window/tools_menu.h"
+#include "window_decisions/column_setup.h"
 #include "window_decisions/designation_view.h"
 
 #include <QAbstractItemModel>
@@ -15,8 +17,6 @@
 namespace vantorel {
 namespace {
 
-constexpr const char* kReferenceCaption = "参照型号";
-
 // The 参照型号 of the grid's current row; empty when there is none.
 QString referenceDesignation(const QTableView& grid)
 {
@@ -24,10 +24,8 @@ QString referenceDesignation(const QTableView& grid)
     const QModelIndex current = grid.currentIndex();
     if (!model || !current.isValid())
         return {};
-    for (int column = 0; column < model->columnCount(); ++column)
-        if (model->headerData(column, Qt::Horizontal).toString() == QString::fromUtf8(kReferenceCaption))
-            return model->index(current.row(), column).data().toString();
-    return {};
+    const int column = columnByCaption(*model, QString::fromStdString(resultColumnCaption(CanX)));
+    return column < 0 ? QString() : model->index(current.row(), column).data().toString();
 }
 
 } // namespace

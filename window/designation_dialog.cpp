@@ -92,8 +92,10 @@ DesignationDialog::DesignationDialog(std::function<void(const QString&)> find, Q
 
 void DesignationDialog::setDesignation(const QString& designation)
 {
-    text_->setText(designation);
-    decode(); // also when the text is the same as before
+    if (text_->text() == designation)
+        decode(); // the same text again: no textChanged, but the dialog may show an edited one
+    else
+        text_->setText(designation); // decodes through textChanged
 }
 
 void DesignationDialog::decode()
