@@ -102,8 +102,11 @@ void MainWindow::exportSearchResults()
     const auto written =
         vantorel::exportResults(*lastOutcome_, resultExportColumns(), choice->format, choice->file, true,
                                 [&progress](std::size_t done, std::size_t all) {
-                                    if (done == all)
+                                    if (done == all) {
+                                        // The file is completed in one step that cannot stop halfway.
                                         progress.setLabelText(QString::fromUtf8(kFinishingExport));
+                                        progress.setCancelButton(nullptr);
+                                    }
                                     progress.setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));
                                     return !progress.wasCanceled();
                                 });
