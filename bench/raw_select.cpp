@@ -1,5 +1,6 @@
 #include "bench/raw_select.h"
 
+#include "catalogue/catalogue_cipher.h"
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_row.h"
 
@@ -10,6 +11,7 @@ namespace vantorel::bench {
 
 namespace {
 
+// The key and cipher format are the store's, so a SQLCipher with other defaults reads the same file.
 // The first read derives the key; the page cache is that of the store's connections
 // (catalogue_opener.cpp), so that the two sides differ in how they read, not in how much they keep.
 constexpr const char* kFirstReadAndCache = "SELECT count(*) FROM sqlite_master; PRAGMA cache_size = -32768";
@@ -29,7 +31,7 @@ SqliteDb openRaw(const std::filesystem::path& file, const std::string& password)
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     SqliteDb db(raw);
-    if (rc != SQLITE_OK || sqlite3_key(raw, password.data(), static_cast<int>(password.size())) != SQLITE_OK
+    if (rc != SQLITE_OK || !keyCatalogue(raw, password)
         || sqlite3_exec(raw, kFirstReadAndCache, nullptr, nullptr, nullptr) != SQLITE_OK)
         return nullptr;
     return db;
