@@ -8,6 +8,7 @@
 #include "window_decisions/search_failure.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,7 +61,10 @@ void MainWindow::openMeasuredSizeDialog()
             if (!store_)
                 if (const auto failure = loadSettings())
                     return *failure;
+            // The first search of an opened catalogue reads every row's sizes: show it is busy.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
             auto found = store_->findNear(query);
+            QApplication::restoreOverrideCursor();
             if (!found)
                 return catalogueFailure(found.error());
             return std::move(found.value());
