@@ -138,7 +138,7 @@ void writeDeskRows(const std::filesystem::path& file, const ServerAddress& addre
 {
     const auto alone = runDesks(address, 1, kAloneTime);
     const auto many = runDesks(address, kDesks, kDesksTime);
-    const std::string name = "case16 server, 50 desks for 20 s against one desk alone, ";
+    const std::string name = "case16 server 50 desks for 20 s against one desk alone: ";
     const auto rowOf = [&](const std::string& what, double ours, double floor, nlohmann::json goal) {
         return nlohmann::json{
             {"case", name + what}, {"rows", catalogueRows}, {"ours_ms", ours}, {"floor_ms", floor}, {"goal", goal}};
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
             std::cerr << search.name << ": the server store and raw libpq disagree, or found nothing\n";
             return 1;
         }
-        const auto name = "case16 server, " + search.name.substr(search.name.find(' ') + 1);
+        const auto name = "case16 server " + search.name.substr(search.name.find(' ') + 1);
         benchmark::RegisterBenchmark((name + "/ours").c_str(), searchServer, std::ref(store), search.criteria);
         benchmark::RegisterBenchmark((name + "/floor").c_str(), searchRaw, floorConnection.value().get(),
                                      search.criteria);
