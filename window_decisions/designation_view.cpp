@@ -1,7 +1,5 @@
 #include "window_decisions/designation_view.h"
 
-#include <cstdio>
-
 namespace vantorel {
 namespace {
 
@@ -14,11 +12,7 @@ std::string orNone(const std::optional<std::string>& text)
 
 std::string millimetres(const std::optional<double>& value)
 {
-    if (!value)
-        return kNone;
-    char written[32];
-    std::snprintf(written, sizeof written, "%g mm", *value);
-    return written;
+    return value ? designation::millimetreText(*value) : kNone;
 }
 
 } // namespace

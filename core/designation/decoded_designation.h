@@ -12,6 +12,9 @@ enum class PartKind { prefix, type, series, bore, suffix };
 // "prefix", "type", "series", "bore", "suffix".
 [[nodiscard]] std::string_view partKindName(PartKind kind);
 
+// A size for people to read: "20 mm", "15.25 mm".
+[[nodiscard]] std::string millimetreText(double millimetres);
+
 // One code of a designation, without its separator ("2RS", "C3", "04"), and what it means.
 struct DesignationPart {
     std::string code;

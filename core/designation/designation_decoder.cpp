@@ -6,6 +6,8 @@
 #include "designation/designation_text.h"
 #include "designation/old_system_reader.h"
 
+#include <cstdio>
+
 namespace vantorel::designation {
 namespace {
 
@@ -39,6 +41,13 @@ std::string_view partKindName(PartKind kind)
         break;
     }
     return "suffix";
+}
+
+std::string millimetreText(double millimetres)
+{
+    char written[32];
+    std::snprintf(written, sizeof written, "%g mm", millimetres);
+    return written;
 }
 
 DecodedDesignation decodeDesignation(std::string_view text)

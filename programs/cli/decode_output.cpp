@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdio>
 
 namespace vantorel {
 namespace {
@@ -26,13 +25,9 @@ nlohmann::ordered_json millimetres(const std::optional<double>& value)
     return *value;
 }
 
-std::string millimetreText(const std::optional<double>& value)
+std::string sizeText(const std::optional<double>& value)
 {
-    if (!value)
-        return "未定";
-    char written[32];
-    std::snprintf(written, sizeof written, "%g", *value);
-    return std::string(written) + " mm";
+    return value ? designation::millimetreText(*value) : "未定";
 }
 
 const char* kindName(PartKind kind)
@@ -86,8 +81,8 @@ void writeDecodeText(std::ostream& out, const DecodedDesignation& decoded)
     out << "类型：" << decoded.type.value_or("未定") << '\n'
         << "新型号：" << decoded.designation.value_or("无") << '\n'
         << "旧型号：" << decoded.old.value_or("无") << '\n'
-        << "内径：" << millimetreText(decoded.inner) << "　外径：" << millimetreText(decoded.outer) << "　厚度："
-        << millimetreText(decoded.thickness) << '\n'
+        << "内径：" << sizeText(decoded.inner) << "　外径：" << sizeText(decoded.outer) << "　厚度："
+        << sizeText(decoded.thickness) << '\n'
         << "厂家：" << decoded.maker.value_or("未定") << '\n';
     for (const auto& part : decoded.parts)
         out << "  " << part.code << "\t" << kindName(part.kind) << "\t" << part.meaning << '\n';

@@ -329,5 +329,13 @@ TEST(DecodedParts, NameTheirKindAndMeaning)
     EXPECT_EQ(partKindName(PartKind::suffix), "suffix");
 }
 
+TEST(DecodedSizes, ReadAsTheCatalogueWritesThem)
+{
+    EXPECT_EQ(millimetreText(20), "20 mm");
+    EXPECT_EQ(millimetreText(15.25), "15.25 mm");
+    EXPECT_EQ(millimetreText(45.237), "45.237 mm");
+    EXPECT_EQ(millimetreText(2.5), "2.5 mm");
+}
+
 } // namespace
 } // namespace vantorel::designation
