@@ -12,9 +12,9 @@ namespace vantorel {
 
 namespace {
 
-bool syncFile(const std::filesystem::path& file)
+bool syncPath(const std::filesystem::path& file, int flags)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
@@ -50,7 +50,8 @@ ReplacingFile::~ReplacingFile()
         std::remove(temporary_.c_str());
 }
 
-Result<ReplacingFile, FileError> ReplacingFile::create(const std::filesystem::path& target, bool replace)
+Result<ReplacingFile, FileError> ReplacingFile::create(const std::filesystem::path& target, bool replace,
+                                                       std::optional<unsigned> mode)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec))
@@ -68,17 +69,17 @@ Result<ReplacingFile, FileError> ReplacingFile::create(const std::filesystem::pa
         const int cause = errno;
         return fileError(target, "cannot be created", cause);
     }
-    // mkstemp's 0600 would keep the file from others a user shares documents with; the umask still applies.
+    // mkstemp's 0600 would keep the file from others a user shares it with.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd, mode ? static_cast<mode_t>(*mode) : 0666 & ~mask);
     ::close(fd);
     return ReplacingFile(target, std::filesystem::path(name), replace);
 }
 
 Result<Done, FileError> ReplacingFile::commit()
 {
-    if (!syncFile(temporary_)) {
+    if (!syncPath(temporary_, 0)) {
         const int cause = errno;
         return fileError(target_, "cannot be written to disk", cause);
     }
@@ -97,6 +98,11 @@ Result<Done, FileError> ReplacingFile::commit()
         return fileError(target_, "cannot be put in place", cause);
     }
     committed_ = true;
+    const auto folder = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+    if (!syncPath(folder, O_DIRECTORY)) {
+        const int cause = errno;
+        return fileError(target_, "in place, but its folder could not be synced to disk", cause);
+    }
     return Done{};
 }
 

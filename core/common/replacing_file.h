@@ -3,6 +3,7 @@
 #include "common/result.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vantorel {
@@ -20,20 +21,23 @@ struct FileError {
 // existing one. The temporary file is removed unless committed.
 class ReplacingFile {
 public:
-    // Refuses a target that is a folder, and an existing target unless `replace` is set.
-    [[nodiscard]] static Result<ReplacingFile, FileError> create(const std::filesystem::path& target, bool replace);
+    // Refuses a target that is a folder, and an existing target unless `replace` is set. The file gets
+    // `mode` as its permissions, else those of a user's new document (0666 less the umask).
+    [[nodiscard]] static Result<ReplacingFile, FileError> create(const std::filesystem::path& target, bool replace,
+                                                                 std::optional<unsigned> mode = std::nullopt);
     ~ReplacingFile();
     ReplacingFile(ReplacingFile&& other) noexcept;
     ReplacingFile& operator=(ReplacingFile&&) = delete;
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Where to write; the file exists, empty, with the permissions of a user's document.
+    // Where to write; the file exists, empty.
     [[nodiscard]] const std::filesystem::path& temporary() const { return temporary_; }
     [[nodiscard]] const std::filesystem::path& target() const { return target_; }
 
-    // Syncs the written file to disk and moves it over the target. Without `replace` a target that has
-    // appeared meanwhile is kept and the commit fails.
+    // Syncs the written file to disk, moves it over the target and syncs the folder, whose entry is what
+    // a power cut could lose. Without `replace` a target that has appeared meanwhile is kept and the
+    // commit fails. A folder that cannot be synced fails the commit with the file already in place.
     [[nodiscard]] Result<Done, FileError> commit();
 
 private:
