@@ -1,5 +1,8 @@
 #include "catalogue/server/catalogue_push.h"
 
+#include "catalogue/designation_keys.h"
+#include "designation/designation_key.h"
+
 #include "catalogue/server/pg_handles.h"
 #include "catalogue/server/server_connection.h"
 #include "catalogue/server/server_sql.h"
@@ -11,6 +14,8 @@ namespace {
 
 constexpr const char* kLoading = "bearing_loading";
 constexpr const char* kPrevious = "bearing_previous";
+constexpr const char* kKeysLoading = "bearing_key_loading";
+constexpr const char* kKeysPrevious = "bearing_key_previous";
 constexpr std::size_t kCopyChunk = 1 << 20;
 constexpr std::size_t kProgressEvery = 10000;
 // Any number the loader alone uses: two pushes at once take turns on it.
@@ -66,8 +71,9 @@ public:
             return false;
         }
         for (int r = 0; r < PQntuples(result.get()); ++r)
-            out.push_back("GRANT " + std::string(PQgetvalue(result.get(), r, 1)) + " ON " + kLoading + " TO "
-                          + PQgetvalue(result.get(), r, 0));
+            for (const auto* table : {kLoading, kKeysLoading})
+                out.push_back("GRANT " + std::string(PQgetvalue(result.get(), r, 1)) + " ON " + table + " TO "
+                              + PQgetvalue(result.get(), r, 0));
         return true;
     }
 
@@ -83,30 +89,29 @@ public:
         return true;
     }
 
+    // Loads the rows into bearing_loading, and their designation keys into bearing_key_loading after them.
     bool copy(const RowFeed& feed, std::size_t expectedRows, const PushProgress& progress, std::size_t& rows)
     {
-        const auto start = std::string("COPY ") + kLoading + " (id, " + columnList() + ") FROM STDIN";
-        if (PgResult started(PQexec(conn_, start.c_str())); PQresultStatus(started.get()) != PGRES_COPY_IN) {
-            fail(started.get());
+        if (!startCopy(std::string("COPY ") + kLoading + " (id, " + columnList() + ") FROM STDIN"))
             return false;
-        }
         std::string buffer;
         buffer.reserve(kCopyChunk + 4096);
+        std::string keys; // sent once the rows are in: one COPY at a time per connection
         bool sent = true;
-        const auto flush = [&] {
-            if (sent && !buffer.empty())
-                sent = PQputCopyData(conn_, buffer.data(), static_cast<int>(buffer.size())) == 1;
-            buffer.clear();
-            return sent;
-        };
         auto fed = feed([&](const CatalogueRow& row) -> Result<Done> {
-            buffer += std::to_string(++rows);
-            for (const auto& value : row) {
+            const auto id = std::to_string(++rows);
+            buffer += id;
+            for (std::size_t c = 0; c < kColumnCount; ++c) {
                 buffer += '\t';
-                appendCopyField(buffer, value);
+                appendCopyField(buffer, row[c]);
+                if (hasDesignationKey(static_cast<Column>(c))) {
+                    keys.append(std::to_string(c)).append("\t");
+                    appendCopyField(keys, designationKey(row[c]));
+                    keys.append("\t").append(id).append("\n");
+                }
             }
             buffer += '\n';
-            if (buffer.size() >= kCopyChunk && !flush())
+            if (buffer.size() >= kCopyChunk && !(sent = put(buffer)))
                 return Error{pgMessage(conn_)};
             if (progress && rows % kProgressEvery == 0)
                 progress("loading", rows, expectedRows);
@@ -119,10 +124,45 @@ public:
             reason_ = fed.error().message;
             return false;
         }
-        flush();
         if (progress)
             progress("loading", rows, expectedRows);
-        if (!sent || PQputCopyEnd(conn_, nullptr) != 1) {
+        if (!(sent && put(buffer) && endCopy()))
+            return false;
+        if (!startCopy(std::string("COPY ") + kKeysLoading + " (col, key, id) FROM STDIN"))
+            return false;
+        for (std::size_t at = 0; at < keys.size(); at += kCopyChunk) {
+            std::string chunk = keys.substr(at, kCopyChunk);
+            if (!put(chunk))
+                return false;
+        }
+        return endCopy();
+    }
+
+    [[nodiscard]] Error error() const { return Error{shownUrl_ + ": the catalogue was not pushed: " + reason_}; }
+
+private:
+    bool startCopy(const std::string& statement)
+    {
+        if (PgResult started(PQexec(conn_, statement.c_str())); PQresultStatus(started.get()) != PGRES_COPY_IN) {
+            fail(started.get());
+            return false;
+        }
+        return true;
+    }
+
+    // Sends the buffer's data and empties it.
+    bool put(std::string& buffer)
+    {
+        const bool sent = buffer.empty() || PQputCopyData(conn_, buffer.data(), static_cast<int>(buffer.size())) == 1;
+        buffer.clear();
+        if (!sent)
+            reason_ = pgMessage(conn_);
+        return sent;
+    }
+
+    bool endCopy()
+    {
+        if (PQputCopyEnd(conn_, nullptr) != 1) {
             reason_ = pgMessage(conn_);
             return false;
         }
@@ -136,9 +176,6 @@ public:
         return ok;
     }
 
-    [[nodiscard]] Error error() const { return Error{shownUrl_ + ": the catalogue was not pushed: " + reason_}; }
-
-private:
     static std::string columnList()
     {
         std::string list;
@@ -161,10 +198,11 @@ private:
 };
 
 // Renames a table and the indexes it got from this system.
-void renameTable(std::vector<std::string>& statements, const std::string& from, const std::string& to)
+void renameTable(std::vector<std::string>& statements, const std::string& from, const std::string& to,
+                 const std::vector<std::string>& suffixes = serverIndexSuffixes())
 {
     statements.push_back("ALTER TABLE " + from + " RENAME TO " + to);
-    for (const auto& suffix : serverIndexSuffixes())
+    for (const auto& suffix : suffixes)
         statements.push_back("ALTER INDEX IF EXISTS " + from + "_" + suffix + " RENAME TO " + to + "_" + suffix);
 }
 
@@ -184,14 +222,18 @@ Result<std::size_t> pushCatalogue(const ServerAddress& address, const RowFeed& f
 
     // Everything in one transaction: a failure anywhere leaves the server as it was.
     std::size_t rows = 0;
-    if (!loader.run("BEGIN") || !loader.run(kPushLock) || !loader.run(std::string("DROP TABLE IF EXISTS ") + kLoading)
-        || !loader.run(createServerTableSql(kLoading)) || !loader.copy(feed, expectedRows, progress, rows))
+    if (!loader.run("BEGIN") || !loader.run(kPushLock)
+        || !loader.run(std::string("DROP TABLE IF EXISTS ") + kLoading + ", " + kKeysLoading)
+        || !loader.run(createServerTableSql(kLoading)) || !loader.run(createServerKeyTableSql(kKeysLoading))
+        || !loader.copy(feed, expectedRows, progress, rows))
         return loader.error();
     report("indexing");
-    for (const auto& index : createServerIndexSql(kLoading))
+    auto indexes = createServerIndexSql(kLoading);
+    indexes.push_back(createServerKeyIndexSql(kKeysLoading));
+    for (const auto& index : indexes)
         if (!loader.run(index))
             return loader.error();
-    if (!loader.run(std::string("ANALYZE ") + kLoading))
+    if (!loader.run(std::string("ANALYZE ") + kLoading + ", " + kKeysLoading))
         return loader.error();
 
     report("swapping");
@@ -199,10 +241,14 @@ Result<std::size_t> pushCatalogue(const ServerAddress& address, const RowFeed& f
     bool hasCurrent = false;
     if (!loader.grants(swap) || !loader.tableExists("bearing", hasCurrent))
         return loader.error();
-    swap.push_back(std::string("DROP TABLE IF EXISTS ") + kPrevious);
+    swap.push_back(std::string("DROP TABLE IF EXISTS ") + kPrevious + ", " + kKeysPrevious);
     if (hasCurrent)
         renameTable(swap, "bearing", kPrevious);
     renameTable(swap, kLoading, "bearing");
+    // A catalogue pushed before the keys were has none to move aside.
+    swap.push_back(std::string("ALTER TABLE IF EXISTS bearing_key RENAME TO ") + kKeysPrevious);
+    swap.push_back(std::string("ALTER INDEX IF EXISTS bearing_key_pkey RENAME TO ") + kKeysPrevious + "_pkey");
+    renameTable(swap, kKeysLoading, "bearing_key", {"pkey"});
     swap.emplace_back("COMMIT");
     for (const auto& statement : swap)
         if (!loader.run(statement))

@@ -15,8 +15,9 @@ using RowFeed = std::function<Result<Done>(const RowSink& sink)>;
 // far of `total` (0 when not known).
 using PushProgress = std::function<void(const std::string& stage, std::size_t done, std::size_t total)>;
 
-// Loads the rows into a new table on the server with COPY, builds its indexes, and swaps it in for
-// `bearing` in one transaction with the load: a desk searching meanwhile sees the old catalogue or the
+// Loads the rows into a new table on the server with COPY, and their model numbers' designation keys into
+// a new `bearing_key` (for tolerant searches), builds the indexes, and swaps both in for the current ones
+// in one transaction with the load: a desk searching meanwhile sees the old catalogue or the
 // new one, never part of one. The replaced catalogue stays as `bearing_previous` until the next push, so
 // results a desk holds from it can still be scrolled; the grants on `bearing` carry over. Pushes run one
 // at a time. Returns the number of rows loaded; on any failure nothing on the server changes.

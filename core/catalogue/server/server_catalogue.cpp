@@ -4,8 +4,10 @@
 #include "catalogue/server/server_session.h"
 #include "catalogue/server/server_sql.h"
 
+#include <algorithm>
 #include <cstring>
 #include <endian.h>
+#include <string_view>
 
 namespace vantorel {
 
@@ -49,6 +51,21 @@ CatalogueError unreadable(const ServerSession& session)
 
 } // namespace
 
+CatalogueError ServerCatalogue::keysMissing(const CatalogueQuery& query, CatalogueError error)
+{
+    const bool tolerant = std::any_of(query.conditions.begin(), query.conditions.end(), [](const Condition& c) {
+        return c.comparison == Comparison::KeyEquals || c.comparison == Comparison::KeyBeginsWith;
+    });
+    if (!tolerant || error.kind != CatalogueErrorKind::NoBearingTable)
+        return error;
+    // A catalogue pushed before push wrote the keys has its rows but nothing to compare tolerantly.
+    auto keys = session_->query("SELECT to_regclass('bearing') IS NOT NULL AND to_regclass('bearing_key') IS NULL", {});
+    if (keys && std::string_view(PQgetvalue(keys.value().get(), 0, 0)) == "t")
+        return {CatalogueErrorKind::QueryFailed, shownUrl(),
+                "the catalogue on the server has no designation keys: push the catalogue again"};
+    return error;
+}
+
 ServerCatalogue::ServerCatalogue(ServerAddress address) : session_(std::make_shared<ServerSession>(std::move(address)))
 {
 }
@@ -64,11 +81,6 @@ const std::string& ServerCatalogue::shownUrl() const
 
 Result<ResultSet, CatalogueError> ServerCatalogue::run(const CatalogueQuery& query)
 {
-    // Designation keys are written into catalogue files only: the server's table has none to compare.
-    for (const auto& condition : query.conditions)
-        if (condition.comparison == Comparison::KeyEquals || condition.comparison == Comparison::KeyBeginsWith)
-            return CatalogueError{CatalogueErrorKind::QueryFailed, shownUrl(),
-                                  "tolerant matching needs a catalogue file"};
     if (query.conditions.empty()) {
         // A loaded table numbers its rows 1..N, so the full list is usually a range and costs one count.
         auto extent = session_->query(serverExtentSql(), {});
@@ -86,7 +98,7 @@ Result<ResultSet, CatalogueError> ServerCatalogue::run(const CatalogueQuery& que
     const auto sql = serverIdsSql(query);
     const auto found = session_->query(sql.sql, sql.values, true);
     if (!found)
-        return found.error();
+        return keysMissing(query, found.error());
     const auto* row = found.value().get();
     if (PQntuples(row) != 1 || PQgetlength(row, 0, 0) != 8)
         return unreadable(*session_);

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] const std::string& shownUrl() const;
 
 private:
+    // The error of a failed tolerant search, told plainly when the catalogue has no keys to compare.
+    [[nodiscard]] CatalogueError keysMissing(const CatalogueQuery& query, CatalogueError error);
+
     std::shared_ptr<ServerSession> session_;
 };
 

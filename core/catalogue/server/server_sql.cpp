@@ -43,11 +43,58 @@ std::vector<std::string> createServerIndexSql(std::string_view table)
     };
 }
 
+std::string createServerKeyTableSql(std::string_view table)
+{
+    return "CREATE TABLE " + std::string(table)
+           + " (col smallint NOT NULL, key text COLLATE \"C\" NOT NULL, id bigint NOT NULL)";
+}
+
+std::string createServerKeyIndexSql(std::string_view table)
+{
+    return "ALTER TABLE " + std::string(table) + " ADD CONSTRAINT " + std::string(table)
+           + "_pkey PRIMARY KEY (col, key, id)";
+}
+
+namespace {
+
+bool isKeyCondition(const Condition& condition)
+{
+    return condition.comparison == Comparison::KeyEquals || condition.comparison == Comparison::KeyBeginsWith;
+}
+
+// The key compared, with LIKE's own characters escaped for a prefix: under tolerance they are ordinary.
+std::string keyValue(const Condition& condition)
+{
+    if (condition.comparison == Comparison::KeyEquals)
+        return condition.value;
+    std::string pattern;
+    for (const char c : condition.value) {
+        if (c == '\\' || c == '%' || c == '_')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+// The condition on bearing_key's entries; its value is the last parameter so far.
+std::string keyLookup(const Condition& condition, std::size_t parameter)
+{
+    return "col = " + std::to_string(static_cast<int>(condition.column)) + " AND key "
+           + (condition.comparison == Comparison::KeyEquals ? "= $" : "LIKE $") + std::to_string(parameter) + "::text";
+}
+
+} // namespace
+
 ServerSql serverWhereClause(const CatalogueQuery& query)
 {
     ServerSql out;
     for (const auto& condition : query.conditions) {
         out.sql += out.values.empty() ? " WHERE " : " AND ";
+        if (isKeyCondition(condition)) {
+            out.values.push_back(keyValue(condition));
+            out.sql += "id IN (SELECT id FROM bearing_key WHERE " + keyLookup(condition, out.values.size()) + ")";
+            continue;
+        }
         out.values.push_back(condition.value);
         const auto parameter = folded(std::string("$").append(std::to_string(out.values.size())).append("::text"));
         out.sql += folded(kColumnNames[condition.column]);
@@ -72,6 +119,14 @@ std::string columnsChecked(const std::string& select)
 
 ServerSql serverIdsSql(const CatalogueQuery& query)
 {
+    // A model number alone is answered from the keys, without a look at the rows themselves.
+    if (query.conditions.size() == 1 && isKeyCondition(query.conditions.front())) {
+        const auto& condition = query.conditions.front();
+        return {columnsChecked("SELECT 'bearing'::regclass::oid::bigint, array_agg(id ORDER BY id) FROM bearing_key "
+                               "WHERE "
+                               + keyLookup(condition, 1)),
+                {keyValue(condition)}};
+    }
     auto where = serverWhereClause(query);
     where.sql =
         columnsChecked("SELECT 'bearing'::regclass::oid::bigint, array_agg(id ORDER BY id) FROM bearing" + where.sql);

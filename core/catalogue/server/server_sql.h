@@ -25,9 +25,15 @@ struct ServerSql {
 // only, as the file's NOCASE does, and text_pattern_ops lets LIKE with a fixed prefix use them.
 [[nodiscard]] std::vector<std::string> createServerIndexSql(std::string_view table);
 
-// The WHERE clause of the query (empty for no condition) and its values; Equals and BeginsWith only. Equality and LIKE compare the
+// The server's table `bearing_key`: every row's model numbers in designationKey form, one entry per
+// model-number column (col as in the file's bearing_key) and row (id). "C" collation, so keys compare
+// byte by byte and a LIKE prefix can use the primary key (col, key, id), which is made after the load.
+[[nodiscard]] std::string createServerKeyTableSql(std::string_view table);
+[[nodiscard]] std::string createServerKeyIndexSql(std::string_view table);
+
+// The WHERE clause of the query (empty for no condition) and its values. Equality and LIKE compare the
 // ASCII-folded texts; LIKE has no escape character, so '%' and '_' are wildcards and '\' is itself, as in
-// the file.
+// the file. Key conditions look up bearing_key, a prefix literally.
 [[nodiscard]] ServerSql serverWhereClause(const CatalogueQuery& query);
 
 // The statement that finds a query's rows: the table's oid and the rows' ids, ascending, as one

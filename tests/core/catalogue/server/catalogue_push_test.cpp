@@ -109,6 +109,32 @@ TEST_F(Push, AResultTakenBeforeAPushStillReadsTheCatalogueItCameFrom)
     EXPECT_EQ(seen(store), (std::pair<std::set<std::string>, std::size_t>{{"B"}, 700}));
 }
 
+TEST_F(Push, TheDesignationKeysAreSwappedInWithTheirCatalogue)
+{
+    const auto tolerant = [](CatalogueStore& store, const std::string& key) {
+        const auto found = store.run({{{NewX, Comparison::KeyBeginsWith, key}}});
+        EXPECT_TRUE(found.ok()) << (found.ok() ? "" : found.error().message());
+        std::set<std::string> brands;
+        for (std::size_t i = 0; found.ok() && i < found->count(); ++i)
+            brands.insert(found->cell(i, Pingpai));
+        return std::pair{brands, found.ok() ? found->count() : 0};
+    };
+    test::pushRows(*server_, catalogueNamed("A", 300));
+    CatalogueStore store(test::serverAddress(*server_));
+    // "62" followed by 25 and 250..259 in A; B's rows go up to 19 only.
+    EXPECT_EQ(tolerant(store, "6225"), (std::pair{std::set<std::string>{"A"}, std::size_t{11}}));
+    test::pushRows(*server_, catalogueNamed("B", 20));
+    EXPECT_EQ(tolerant(store, "6225"), (std::pair{std::set<std::string>{}, std::size_t{0}}));
+    EXPECT_EQ(tolerant(store, "621"), (std::pair{std::set<std::string>{"B"}, std::size_t{11}}));
+
+    // One key per model-number column and row; the replaced catalogue's keys wait beside it.
+    std::string counts;
+    ASSERT_TRUE(server_->psql("SELECT (SELECT count(*) FROM bearing_key) || ',' || "
+                              "(SELECT count(*) FROM bearing_key_previous)",
+                              &counts));
+    EXPECT_EQ(counts, "60,900\n");
+}
+
 struct FailedPushCase {
     const char* name;
     std::vector<CatalogueRow> rows;
@@ -146,7 +172,7 @@ TEST_P(FailedPush, LeavesTheCatalogueAsItWas)
     ASSERT_TRUE(server_->psql("SELECT string_agg(relname, ',' ORDER BY relname) FROM pg_class WHERE relkind = 'r' "
                               "AND relname LIKE 'bearing%'",
                               &tables));
-    EXPECT_EQ(tables, "bearing\n");
+    EXPECT_EQ(tables, "bearing,bearing_key\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,6 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanCase{"ExactOld", {{{OldX, Comparison::Equals, "204"}}}, "bearing_old_x"},
                     PlanCase{"Brand", {{{Pingpai, Comparison::Equals, "skf"}}}, "bearing_pingpai"},
                     PlanCase{"Type", {{{Leixing, Comparison::Equals, "深沟球轴承"}}}, "bearing_leixing"},
+                    PlanCase{"KeyExact", {{{NewX, Comparison::KeyEquals, "62042RS"}}}, "bearing_key_pkey"},
+                    PlanCase{"KeyPrefix", {{{CanX, Comparison::KeyBeginsWith, "62"}}}, "bearing_key_pkey"},
+                    PlanCase{"KeyPrefixWithPercent", {{{OldX, Comparison::KeyBeginsWith, "1%"}}}, "bearing_key_pkey"},
+                    PlanCase{"KeyWithBrand",
+                             {{{NewX, Comparison::KeyBeginsWith, "62"}, {Pingpai, Comparison::Equals, "a"}}},
+                             "bearing_key_pkey"},
                     PlanCase{"Dimensions",
                              {{{NeiJin, Comparison::Equals, "5"},
                                {WaiJin, Comparison::Equals, "5"},

@@ -160,19 +160,17 @@ TEST_F(ServerFaults, AUrlOfAnotherKindIsRefusedBeforeAnyConnection)
     EXPECT_THAT(outcome.error().message(), Not(HasSubstr("s3cret")));
 }
 
-TEST_F(ServerFaults, SearchesThatNeedAFileSaySoInsteadOfGuessing)
+TEST_F(ServerFaults, ACatalogueWithoutDesignationKeysAsksForAPushInsteadOfGuessing)
 {
+    // As a catalogue pushed before the keys came with it.
+    ASSERT_TRUE(server_->psql("DROP TABLE bearing_key"));
     CatalogueStore store(test::serverAddress(*server_));
     SearchCriteria criteria;
     criteria.modelNumber = "6204 2rs";
     const auto tolerant = searchCatalogue(criteria, store, ModelMatching::Tolerant);
     ASSERT_FALSE(tolerant.ok());
-    EXPECT_THAT(tolerant.error().message(), HasSubstr("tolerant matching needs a catalogue file"));
-    MeasuredQuery measured;
-    measured.inner = 20 * kUnitsPerMillimetre;
-    const auto near = store.findNear(measured);
-    ASSERT_FALSE(near.ok());
-    EXPECT_THAT(near.error().message(), HasSubstr("needs a catalogue file"));
+    EXPECT_EQ(tolerant.error().kind, CatalogueErrorKind::QueryFailed);
+    EXPECT_THAT(tolerant.error().message(), HasSubstr("no designation keys: push the catalogue again"));
     EXPECT_TRUE(search(store).ok()); // the store goes on
 }
 

@@ -39,6 +39,7 @@ std::vector<CatalogueRow> comparedRows()
 struct OutcomeCase {
     const char* name;
     SearchCriteria criteria;
+    ModelMatching matching = ModelMatching::AsStored;
 };
 
 void PrintTo(const OutcomeCase& param, std::ostream* out)
@@ -117,8 +118,8 @@ TEST_P(SameOutcome, OnTheServerAsInTheFile)
     VANTOREL_SKIP_WITHOUT_POSTGRESQL();
     CatalogueStore file(*folder_ / "db1.lcz", test::kTestPassword);
     CatalogueStore server(test::serverAddress(*server_));
-    const auto expected = searchCatalogue(GetParam().criteria, file);
-    const auto actual = searchCatalogue(GetParam().criteria, server);
+    const auto expected = searchCatalogue(GetParam().criteria, file, GetParam().matching);
+    const auto actual = searchCatalogue(GetParam().criteria, server, GetParam().matching);
     ASSERT_TRUE(expected.ok()) << expected.error().message();
     ASSERT_TRUE(actual.ok()) << actual.error().message();
 
@@ -154,7 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"BrandFullWidth", withBrand({}, "ｓｋｆ")}, OutcomeCase{"Dimensions", sized("20", "47", "14")},
         OutcomeCase{"DimensionWithSpace", sized(" 10", "", "")}, OutcomeCase{"DecimalAsText", sized("", "", "16.250")},
         OutcomeCase{"NothingFound", model("ZZZ-NONE")}, OutcomeCase{"OnlyWildcards", model("%_%")},
-        OutcomeCase{"NotUtf8", model("62\xff")}),
+        OutcomeCase{"NotUtf8", model("62\xff")},
+        // Tolerant model numbers: the keys pushed with the rows answer as the file's bearing_key does.
+        OutcomeCase{"TolerantSeparatorsAndCase", model("6204 2rs"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantFullWidth", model("６２０４－２ｒｓ"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantShortPrefix", model("6-2"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantPercentIsLiteral", model("62\\%"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantUnderscoreIsLiteral", model("6_0"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantBackslash", model("62\\"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantNonAsciiNotFolded", model("äbc2"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantReferenceKind", model("NU 206", "参照型号"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantOldKind", model("18-02", "旧型号"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantWithBrand", withBrand(model("62042rs"), "skf"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantNothingFound", model("ZZZ NONE"), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantOnlySeparators", model(" - / ."), ModelMatching::Tolerant},
+        OutcomeCase{"TolerantNotUtf8", model("62\xff"), ModelMatching::Tolerant}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SameRows, FullListInLoadOrderWithEveryColumn)
