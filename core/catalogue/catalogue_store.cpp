@@ -82,8 +82,7 @@ Result<ResultSet, CatalogueError> CatalogueStore::run(const CatalogueQuery& quer
 Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery& query)
 {
     if (impl_->server)
-        return CatalogueError{CatalogueErrorKind::QueryFailed, impl_->server->shownUrl(),
-                              "the search by measured size needs a catalogue file"};
+        return impl_->server->findNear(query);
     auto opened = impl_->current();
     if (!opened)
         return opened.error();
@@ -93,16 +92,9 @@ Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery&
         impl_->opened.reset();
         return error;
     }
-    const auto found = sizes->find(query);
-    NearResult result;
-    result.count = found.count;
-    std::vector<std::int64_t> rowids;
-    for (const auto& match : found.nearest) {
-        rowids.push_back(match.rowid);
-        result.distances.push_back(match.distance);
-    }
-    result.rows = ResultSet(std::make_shared<CatalogueRows>(opened->connection, std::move(rowids)));
-    return result;
+    return nearResult(sizes->find(query), [&](std::vector<std::int64_t> rowids) {
+        return ResultSet(std::make_shared<CatalogueRows>(opened->connection, std::move(rowids)));
+    });
 }
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()

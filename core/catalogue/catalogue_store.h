@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_error.h"
 #include "catalogue/catalogue_format.h"
 #include "catalogue/catalogue_query.h"
+#include "catalogue/near_result.h"
 #include "catalogue/result_set.h"
 #include "catalogue/server/server_address.h"
 #include "common/result.h"
@@ -17,14 +18,6 @@ namespace vantorel {
 
 // The catalogue's name in the application folder.
 inline constexpr const char* kCatalogueFileName = "db1.lcz";
-
-// The rows of a search by measured size: at most the query's limit, nearest first, each with its distance;
-// `count` is every row within the tolerance.
-struct NearResult {
-    std::size_t count = 0;
-    ResultSet rows;
-    std::vector<LengthUnits> distances; // one per row of `rows`
-};
 
 // What `info` reports about a catalogue.
 struct CatalogueSummary {

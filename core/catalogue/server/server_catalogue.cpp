@@ -109,6 +109,33 @@ Result<ResultSet, CatalogueError> ServerCatalogue::run(const CatalogueQuery& que
     return ResultSet(std::make_shared<ServerRows>(session_, oid, std::move(ids)));
 }
 
+Result<NearResult, CatalogueError> ServerCatalogue::findNear(const MeasuredQuery& query)
+{
+    auto current = session_->query("SELECT 'bearing'::regclass::oid::bigint", {});
+    if (!current)
+        return current.error();
+    const auto oid = std::stoll(PQgetvalue(current.value().get(), 0, 0));
+    if (!sizes_ || oid != sizesOid_) {
+        // Each row names its table, so the sizes and their oid come from the same catalogue.
+        auto all = session_->query(
+            "SELECT tableoid::bigint, id, nei_jin, wai_jin, houdu, pingpai, leixing FROM bearing ORDER BY id", {});
+        if (!all)
+            return all.error();
+        const auto* rows = all.value().get();
+        const auto text = [&](int r, int c) {
+            return std::string_view(PQgetvalue(rows, r, c), static_cast<std::size_t>(PQgetlength(rows, r, c)));
+        };
+        auto sizes = std::make_shared<SizeTable>();
+        for (int r = 0; r < PQntuples(rows); ++r)
+            sizes->add(std::stoll(PQgetvalue(rows, r, 1)), text(r, 2), text(r, 3), text(r, 4), text(r, 5), text(r, 6));
+        sizesOid_ = PQntuples(rows) > 0 ? std::stoll(PQgetvalue(rows, 0, 0)) : oid;
+        sizes_ = std::move(sizes);
+    }
+    return nearResult(sizes_->find(query), [&](std::vector<std::int64_t> ids) {
+        return ResultSet(std::make_shared<ServerRows>(session_, sizesOid_, std::move(ids)));
+    });
+}
+
 Result<ServerSummary, CatalogueError> ServerCatalogue::summary()
 {
     auto count = session_->query("SELECT count(*) FROM bearing", {});

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_error.h"
 #include "catalogue/catalogue_query.h"
+#include "catalogue/near_result.h"
 #include "catalogue/result_set.h"
 #include "catalogue/server/server_address.h"
 #include "common/result.h"
@@ -32,6 +33,9 @@ public:
 
     [[nodiscard]] Result<ResultSet, CatalogueError> run(const CatalogueQuery& query);
     [[nodiscard]] Result<ServerSummary, CatalogueError> summary();
+    // The search by measured size, as on a file: every row's sizes are read once per catalogue pushed
+    // and kept; a push since the last search reads them again.
+    [[nodiscard]] Result<NearResult, CatalogueError> findNear(const MeasuredQuery& query);
 
     // The URL as messages show it, without the password.
     [[nodiscard]] const std::string& shownUrl() const;
@@ -41,6 +45,8 @@ private:
     [[nodiscard]] CatalogueError keysMissing(const CatalogueQuery& query, CatalogueError error);
 
     std::shared_ptr<ServerSession> session_;
+    std::shared_ptr<const SizeTable> sizes_;
+    std::int64_t sizesOid_ = 0; // the table the sizes were read from
 };
 
 } // namespace vantorel

@@ -135,6 +135,26 @@ TEST_F(Push, TheDesignationKeysAreSwappedInWithTheirCatalogue)
     EXPECT_EQ(counts, "60,900\n");
 }
 
+TEST_F(Push, TheSearchByMeasuredSizeReadsTheSizesOfTheCatalogueNowPushed)
+{
+    const auto near = [](CatalogueStore& store) {
+        MeasuredQuery query;
+        query.inner = 5 * kUnitsPerMillimetre; // every 20th row of a catalogueNamed
+        const auto found = store.findNear(query);
+        EXPECT_TRUE(found.ok()) << (found.ok() ? "" : found.error().message());
+        std::set<std::string> brands;
+        for (std::size_t i = 0; found.ok() && i < found->rows.count(); ++i)
+            brands.insert(found->rows.cell(i, Pingpai));
+        return std::pair{brands, found.ok() ? found->count : 0};
+    };
+    test::pushRows(*server_, catalogueNamed("A", 400));
+    CatalogueStore store(test::serverAddress(*server_));
+    EXPECT_EQ(near(store), (std::pair{std::set<std::string>{"A"}, std::size_t{20}}));
+    EXPECT_EQ(near(store), (std::pair{std::set<std::string>{"A"}, std::size_t{20}})); // sizes kept
+    test::pushRows(*server_, catalogueNamed("B", 100));
+    EXPECT_EQ(near(store), (std::pair{std::set<std::string>{"B"}, std::size_t{5}}));
+}
+
 struct FailedPushCase {
     const char* name;
     std::vector<CatalogueRow> rows;

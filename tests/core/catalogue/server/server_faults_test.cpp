@@ -171,6 +171,11 @@ TEST_F(ServerFaults, ACatalogueWithoutDesignationKeysAsksForAPushInsteadOfGuessi
     ASSERT_FALSE(tolerant.ok());
     EXPECT_EQ(tolerant.error().kind, CatalogueErrorKind::QueryFailed);
     EXPECT_THAT(tolerant.error().message(), HasSubstr("no designation keys: push the catalogue again"));
+    MeasuredQuery measured;
+    measured.inner = 20 * kUnitsPerMillimetre;
+    const auto near = store.findNear(measured);
+    ASSERT_TRUE(near.ok()) << near.error().message(); // it reads the rows only
+    EXPECT_GT(near->count, 0u);
     EXPECT_TRUE(search(store).ok()); // the store goes on
 }
 

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace vantorel {
 namespace {
@@ -33,6 +35,12 @@ std::vector<CatalogueRow> comparedRows()
     add("Σ-1", "σ");
     add("", "EMPTY", "");
     add("6_04", "Nsk");
+    // Sizes as people write them, for the search by measured size; the cells are text either way.
+    add("NEAR-1", "SKF", "19.97");
+    add("NEAR-2", "skf", "２０．０２");
+    add("NEAR-3", "FAG", "20,3");
+    add("NEAR-4", "NSK", "20 mm"); // not a number: never within reach of an inner diameter
+    add("NEAR-5", "SKF", "-20");
     return rows;
 }
 
@@ -170,6 +178,70 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"TolerantNothingFound", model("ZZZ NONE"), ModelMatching::Tolerant},
         OutcomeCase{"TolerantOnlySeparators", model(" - / ."), ModelMatching::Tolerant},
         OutcomeCase{"TolerantNotUtf8", model("62\xff"), ModelMatching::Tolerant}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct NearCase {
+    const char* name;
+    MeasuredQuery query;
+};
+
+void PrintTo(const NearCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+MeasuredQuery measured(std::optional<double> inner, std::optional<double> outer = {},
+                       std::optional<double> thickness = {})
+{
+    const auto units = [](std::optional<double> mm) -> std::optional<LengthUnits> {
+        if (!mm)
+            return std::nullopt;
+        return static_cast<LengthUnits>(*mm * kUnitsPerMillimetre + 0.5);
+    };
+    MeasuredQuery query;
+    query.inner = units(inner);
+    query.outer = units(outer);
+    query.thickness = units(thickness);
+    return query;
+}
+
+MeasuredQuery with(MeasuredQuery query, const std::function<void(MeasuredQuery&)>& change)
+{
+    change(query);
+    return query;
+}
+
+class SameNearest : public SameRows, public testing::WithParamInterface<NearCase> {};
+
+TEST_P(SameNearest, OnTheServerAsInTheFile)
+{
+    VANTOREL_SKIP_WITHOUT_POSTGRESQL();
+    CatalogueStore file(*folder_ / "db1.lcz", test::kTestPassword);
+    CatalogueStore server(test::serverAddress(*server_));
+    const auto expected = file.findNear(GetParam().query);
+    const auto actual = server.findNear(GetParam().query);
+    ASSERT_TRUE(expected.ok()) << expected.error().message();
+    ASSERT_TRUE(actual.ok()) << actual.error().message();
+
+    EXPECT_EQ(actual->count, expected->count);
+    EXPECT_EQ(actual->distances, expected->distances);
+    // Nearest first, equally near ones in catalogue order: the same order on both.
+    EXPECT_EQ(rowsOf(actual->rows), rowsOf(expected->rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, SameNearest,
+    testing::Values(NearCase{"InnerOnly", measured(20)}, NearCase{"AllThree", measured(20, 47, 14)},
+                    NearCase{"ZeroTolerance", with(measured(20), [](auto& q) { q.tolerance = 0; })},
+                    NearCase{"WideTolerance",
+                             with(measured(20), [](auto& q) { q.tolerance = 5 * kUnitsPerMillimetre; })},
+                    NearCase{"LimitKeepsTheNearest", with(measured(20, 47), [](auto& q) { q.limit = 3; })},
+                    NearCase{"BrandFolded", with(measured(20), [](auto& q) { q.brand = "skf"; })},
+                    NearCase{"BrandNonAscii", with(measured({}, 47), [](auto& q) { q.brand = "ä"; })},
+                    NearCase{"BrandUnknown", with(measured(20), [](auto& q) { q.brand = "NOBODY"; })},
+                    NearCase{"TypeGiven", with(measured({}, {}, 16.25), [](auto& q) { q.type = "圆锥滚子轴承"; })},
+                    NearCase{"DecimalThickness", measured({}, {}, 16.2)}, NearCase{"OuterOnly", measured({}, 30)},
+                    NearCase{"NothingWithin", measured(999)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SameRows, FullListInLoadOrderWithEveryColumn)
