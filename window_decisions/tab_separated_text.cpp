@@ -1,27 +1,11 @@
 #include "window_decisions/tab_separated_text.h"
 
+#include "common/csv_field.h"
 #include "window_decisions/export_columns.h"
-
-#include <string_view>
 
 namespace vantorel {
 
 namespace {
-
-void appendField(std::string& text, std::string_view value)
-{
-    if (value.find_first_of("\t\r\n\"") == std::string_view::npos) {
-        text += value;
-        return;
-    }
-    text += '"';
-    for (const char c : value) {
-        if (c == '"')
-            text += '"';
-        text += c;
-    }
-    text += '"';
-}
 
 template <typename Fields> void appendLine(std::string& text, const Fields& fields)
 {
@@ -30,7 +14,7 @@ template <typename Fields> void appendLine(std::string& text, const Fields& fiel
         if (!first)
             text += '\t';
         first = false;
-        appendField(text, field);
+        appendCsvField(text, field, CsvQuoting{.separator = '\t'});
     }
     text += '\n';
 }

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_csv.h"
 
+#include "common/csv_field.h"
+
 #include <csv.h>
 #include <utf8.h>
 
@@ -120,21 +122,6 @@ const char* csvFieldProblem(std::string_view value)
     return nullptr;
 }
 
-namespace {
-
-bool needsQuotes(std::string_view value)
-{
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        const bool c1 = c == 0xc2 && i + 1 < value.size() && static_cast<unsigned char>(value[i + 1]) < 0xa0;
-        if (c < 0x20 || c == 0x7f || c == ',' || c == '"' || c1)
-            return true;
-    }
-    return !utf8::is_valid(value.begin(), value.end());
-}
-
-} // namespace
-
 std::string toCsvLine(const CatalogueRow& row)
 {
     std::string line;
@@ -147,18 +134,7 @@ void appendCsvLine(std::string& line, const CatalogueRow& row)
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (i > 0)
             line += ',';
-        const auto& value = row[i];
-        if (!needsQuotes(value)) {
-            line += value;
-            continue;
-        }
-        line += '"';
-        for (const char c : value) {
-            if (c == '"')
-                line += '"';
-            line += c;
-        }
-        line += '"';
+        appendCsvField(line, row[i], CsvQuoting{.separator = ',', .controls = true});
     }
     line += '\n';
 }

@@ -1,5 +1,7 @@
 #include "export/csv_results_writer.h"
 
+#include "common/csv_field.h"
+
 namespace vantorel {
 
 namespace {
@@ -8,21 +10,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 } // namespace
-
-void appendCsvField(std::string& line, std::string_view value)
-{
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += value;
-        return;
-    }
-    line += '"';
-    for (const char c : value) {
-        if (c == '"')
-            line += '"';
-        line += c;
-    }
-    line += '"';
-}
 
 CsvResultsWriter::CsvResultsWriter(std::vector<ExportColumn> columns, TextSink sink)
     : columns_(std::move(columns)), sink_(std::move(sink))

@@ -35,8 +35,4 @@ private:
     std::string buffer_;
 };
 
-// Appends one field to a CSV line, in quotes with inner quotes doubled where it holds a comma, a quote,
-// CR or LF, else as it is.
-void appendCsvField(std::string& line, std::string_view value);
-
 } // namespace vantorel

@@ -1,3 +1,4 @@
+#include "common/csv_field.h"
 #include "export/csv_results_writer.h"
 #include "export/dimension_number.h"
 #include "tests/core/export/export_readback.h"
