@@ -2,6 +2,7 @@
 
 #include "designation/embedded_facts.h"
 #include "designation/fact_table.h"
+#include "designation/folded_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,13 +56,11 @@ std::string designationText(std::string_view cell)
     return text;
 }
 
-// A code as the decoder compares it: upper case, without spaces or a leading separator.
+// A code as the decoder compares it: folded as a typed designation is, without spaces or a leading
+// separator.
 std::string codeKey(std::string_view text)
 {
-    std::string key;
-    for (const char c : text)
-        if (c != '_' && c != ' ')
-            key.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    std::string key = foldedText(text, "_ ").text;
     key.erase(0, key.find_first_not_of("-/."));
     return key;
 }

@@ -1,6 +1,8 @@
 #include "designation/designation_text.h"
 
-#include "designation/nfkc_text.h"
+#include "designation/folded_text.h"
+
+#include <utility>
 
 namespace vantorel::designation {
 
@@ -8,18 +10,10 @@ std::optional<std::string> comparableDesignation(std::string_view text)
 {
     if (text.size() > 4 * kMaxDesignationLength)
         return std::nullopt;
-    const std::optional<std::string> normal = nfkcText(text);
-    if (!normal)
+    auto folded = foldedText(text, " \t");
+    if (!folded.validUtf8 || folded.text.size() > kMaxDesignationLength)
         return std::nullopt;
-    std::string out;
-    for (const char c : *normal) {
-        if (c == ' ' || c == '\t')
-            continue;
-        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    if (out.size() > kMaxDesignationLength)
-        return std::nullopt;
-    return out;
+    return std::move(folded.text);
 }
 
 } // namespace vantorel::designation
