@@ -92,9 +92,14 @@ Result<NearResult, CatalogueError> CatalogueStore::findNear(const MeasuredQuery&
         impl_->opened.reset();
         return error;
     }
-    return nearResult(sizes->find(query), [&](std::vector<std::int64_t> rowids) {
+    auto result = nearResult(sizes->find(query), [&](std::vector<std::int64_t> rowids) {
         return ResultSet(std::make_shared<CatalogueRows>(opened->connection, std::move(rowids)));
     });
+    // At most the query's limit of rows: all are read now, so a damaged page fails the search rather
+    // than giving blank rows with their distances.
+    if (!everyRowReadable(result.rows))
+        return CatalogueError{CatalogueErrorKind::Damaged, impl_->file.string(), {}};
+    return result;
 }
 
 Result<CatalogueSummary, CatalogueError> CatalogueStore::summary()

@@ -43,11 +43,16 @@ Result<Equivalents, CatalogueError> findEquivalents(CatalogueStore& store, const
         if (!designation.empty() && seen.insert(asciiFolded(designation)).second)
             equivalents.designations.push_back(designation);
     }
+    // A row that cannot be read has an empty 新型号 and would silently drop its designation.
+    if (given->failed())
+        return CatalogueError{CatalogueErrorKind::Damaged, store.location(), {}};
     // Designations that differ after folding find disjoint rows, so no row is listed twice.
     for (const auto& designation : equivalents.designations) {
         auto rows = store.run({{{NewX, Comparison::Equals, designation}}});
         if (!rows)
             return rows.error();
+        if (!everyRowReadable(rows.value()))
+            return CatalogueError{CatalogueErrorKind::Damaged, store.location(), {}};
         equivalents.rows.push_back(std::move(rows.value()));
     }
     return equivalents;

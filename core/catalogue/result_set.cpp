@@ -86,4 +86,11 @@ CatalogueRow ResultSet::row(std::size_t index) const
     return shared_->block(index / kBlockRows).rows[index % kBlockRows];
 }
 
+bool everyRowReadable(const ResultSet& rows)
+{
+    for (std::size_t i = 0; i < rows.count() && !rows.failed(); ++i)
+        (void)rows.cell(i, CanX);
+    return !rows.failed();
+}
+
 } // namespace vantorel

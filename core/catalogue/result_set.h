@@ -35,4 +35,8 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+// Reads every row once; false when one cannot be read. For results small enough to be checked whole
+// before they are shown (the nearest sizes, the equivalents of one designation).
+[[nodiscard]] bool everyRowReadable(const ResultSet& rows);
+
 } // namespace vantorel

@@ -1,5 +1,6 @@
 // The lookup tools: the "工具" menu, tolerant model numbers, the search by measured size and the
 // equivalents on a grid's context menu.
+#include "tests/support/test_catalogue.h"
 #include "tests/window/window_fixture.h"
 #include "window/grid_context_menu.h"
 
@@ -73,6 +74,7 @@ private slots:
     void measuredSizeDialogListsNearestFirst();
     void measuredSizeDialogRefuses_data();
     void measuredSizeDialogRefuses();
+    void measuredSizeDialogOnADamagedCatalogue();
     void doubleClickSearchesTheNewModelNumber();
     void equivalentsFromTheContextMenu();
     void contextMenuOverNoRowOpensNothing();
@@ -195,6 +197,30 @@ void LookupToolsTest::measuredSizeDialogRefuses()
     fillMeasured(*dialog, inner, QString(), QString(), tolerance);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(), status);
     QCOMPARE(grid->model()->rowCount(), before);
+}
+
+// A page of the table overwritten: the dialog says so in Chinese and lists no row, blank or other.
+void LookupToolsTest::measuredSizeDialogOnADamagedCatalogue()
+{
+    WindowFixture fixture([](const std::filesystem::path& folder) {
+        std::vector<CatalogueRow> rows;
+        for (int i = 0; i < 6000; ++i)
+            rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+        buildCatalogue(folder / "db1.lcz", rows);
+        std::fstream out(folder / "db1.lcz", std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(100 * 1024);
+        const std::string junk(1024, '\x5a');
+        out.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    });
+    QDialog* dialog = openMeasuredDialog(fixture);
+    QVERIFY(dialog);
+    const auto box = boxOpenedBy([&] { fillMeasured(*dialog, QStringLiteral("20"), QString(), QString()); });
+    QVERIFY(box);
+    QVERIFY2(box->text.contains(QStringLiteral("原因：数据库文件已损坏")), qPrintable(box->text));
+    QVERIFY2(!box->text.contains(QStringLiteral("damaged")), qPrintable(box->text));
+    const auto status = dialog->findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    QVERIFY2(status.contains(QStringLiteral("数据库文件已损坏")), qPrintable(status));
+    QCOMPARE(dialog->findChild<QTableView*>(QStringLiteral("gridMeasured"))->model()->rowCount(), 0);
 }
 
 void LookupToolsTest::doubleClickSearchesTheNewModelNumber()

@@ -1,5 +1,6 @@
 // A catalogue with a damaged page: a row that cannot be read is an error, never a blank row given as data.
 #include "catalogue/catalogue_store.h"
+#include "catalogue/equivalents.h"
 #include "catalogue/search_outcome.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_catalogue.h"
@@ -77,6 +78,46 @@ TEST_F(DamagedPage, ASearchWhoseFirstRowsCannotBeReadFails)
     EXPECT_EQ(outcome.error().message(), file().string() + ": the file is damaged: some rows cannot be read");
 }
 
+// The index of a row that cannot be read once page 100 is damaged: found one at a time, since a block of
+// the full list that meets the page reads blank as a whole.
+std::size_t firstUnreadableRow(const std::filesystem::path& file)
+{
+    CatalogueStore store(file, test::kTestPassword);
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const auto row = store.run({{{CanX, Comparison::Equals, "C" + std::to_string(i)}}});
+        if (row && row->count() == 1 && row->cell(0, CanX).empty())
+            return i;
+    }
+    return kRows;
+}
+
+TEST_F(DamagedPage, ASearchByMeasuredSizeThatMeetsADamagedRowFails)
+{
+    damagePage(file(), 100);
+    CatalogueStore store(file(), test::kTestPassword);
+    MeasuredQuery query;
+    query.inner = *parseMillimetres("20");
+    query.limit = kRows;
+    const auto found = store.findNear(query);
+    ASSERT_FALSE(found.ok()) << "rows given, the first blank: " << firstUnreadableRow(file());
+    EXPECT_EQ(found.error().kind, CatalogueErrorKind::Damaged);
+    EXPECT_EQ(found.error().message(), file().string() + ": the file is damaged: some rows cannot be read");
+}
+
+// A row of the damaged page is the one the model number names: its 新型号 cannot be read, so there is
+// no designation to look for, which must not read as "no equivalents".
+TEST_F(DamagedPage, EquivalentsOfADamagedRowFail)
+{
+    damagePage(file(), 100);
+    const auto blank = firstUnreadableRow(file());
+    ASSERT_LT(blank, kRows) << "page 100 holds no rows of the table";
+    CatalogueStore store(file(), test::kTestPassword);
+    const auto found = findEquivalents(store, "C" + std::to_string(blank), "参照型号");
+    ASSERT_FALSE(found.ok()) << found->designations.size() << " designations, " << found->count() << " rows";
+    EXPECT_EQ(found.error().kind, CatalogueErrorKind::Damaged);
+    EXPECT_EQ(found.error().message(), file().string() + ": the file is damaged: some rows cannot be read");
+}
+
 TEST_F(DamagedPage, AnUndamagedFileNeverFails)
 {
     CatalogueStore store(file(), test::kTestPassword);
@@ -85,6 +126,15 @@ TEST_F(DamagedPage, AnUndamagedFileNeverFails)
     for (std::size_t i = 0; i < rows->count(); ++i)
         ASSERT_EQ(rows->cell(i, CanX), "C" + std::to_string(i));
     EXPECT_FALSE(rows->failed());
+    MeasuredQuery query;
+    query.inner = *parseMillimetres("20");
+    query.limit = kRows;
+    const auto near = store.findNear(query);
+    ASSERT_TRUE(near.ok()) << near.error().message();
+    EXPECT_EQ(near->rows.count(), kRows);
+    const auto equivalents = findEquivalents(store, "C3000", "参照型号");
+    ASSERT_TRUE(equivalents.ok()) << equivalents.error().message();
+    EXPECT_EQ(equivalents->count(), 1u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What export and search write for values that hold control characters, and the round trip through
 // export and build.
+#include "catalogue/catalogue_store.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_catalogue.h"
@@ -154,6 +155,20 @@ struct DamagedCase {
 
 class DamagedCatalogueOutput : public TextOutput, public testing::WithParamInterface<DamagedCase> {};
 
+// The reference model number of a row that cannot be read, looked up one at a time: a block of the
+// full list that meets the damaged page reads blank as a whole.
+std::string firstUnreadableModel(const std::filesystem::path& file)
+{
+    CatalogueStore store(file, test::kTestPassword);
+    for (int i = 0; i < 6000; ++i) {
+        const auto row = store.run({{{CanX, Comparison::Equals, "C" + std::to_string(i)}}});
+        if (row && row->count() == 1 && row->cell(0, CanX).empty())
+            return "C" + std::to_string(i);
+    }
+    ADD_FAILURE() << "the damaged page holds no rows";
+    return "C0";
+}
+
 // A page of the table overwritten: the rows on it cannot be read. The output stops there with exit 3,
 // never a blank row written as data.
 TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
@@ -172,6 +187,8 @@ TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
     for (auto& arg : args)
         if (arg == "@out")
             arg = (folder_ / "out.csv").string();
+        else if (arg == "@damaged")
+            arg = firstUnreadableModel(folder_ / "db1.lcz");
     const auto result = tool(args, folder_ / "db1.lcz");
     EXPECT_EQ(result.exitCode, 3) << result.err;
     EXPECT_THAT(result.err, HasSubstr("db1.lcz: the file is damaged: some rows cannot be read"));
@@ -181,13 +198,17 @@ TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "out.csv"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, DamagedCatalogueOutput,
-                         testing::Values(DamagedCase{"Export", {"export"}},
-                                         DamagedCase{"ExportToFile", {"export", "--out", "@out"}},
-                                         DamagedCase{"SearchJson", {"search"}},
-                                         DamagedCase{"SearchTsv", {"search", "--format", "tsv"}},
-                                         DamagedCase{"SearchPrefix", {"search", "--model", "6", "--format", "tsv"}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, DamagedCatalogueOutput,
+    testing::Values(DamagedCase{"Export", {"export"}}, DamagedCase{"ExportToFile", {"export", "--out", "@out"}},
+                    DamagedCase{"SearchJson", {"search"}}, DamagedCase{"SearchTsv", {"search", "--format", "tsv"}},
+                    DamagedCase{"SearchPrefix", {"search", "--model", "6", "--format", "tsv"}},
+                    DamagedCase{"NearJson", {"near", "--inner", "20", "--limit", "6000"}},
+                    DamagedCase{"NearTsv", {"near", "--inner", "20", "--limit", "6000", "--format", "tsv"}},
+                    DamagedCase{"EquivalentsJson", {"equivalents", "--kind", "参照型号", "--model", "@damaged"}},
+                    DamagedCase{"EquivalentsTsv",
+                                {"equivalents", "--kind", "参照型号", "--model", "@damaged", "--format", "tsv"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace vantorel
