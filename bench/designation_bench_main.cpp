@@ -1,4 +1,4 @@
-// One designation decode, per kind of input; the goal is under 50 µs each.
+// One designation decode, per kind of input, each held to 50 µs.
 // `vantorel-bench-designation` plus Google Benchmark's own flags.
 #include "designation/designation_decoder.h"
 
@@ -8,23 +8,32 @@ namespace {
 
 using vantorel::designation::decodeDesignation;
 
+constexpr double kLimitMs = 0.05;
+
 void decode(benchmark::State& state, const char* text)
 {
     // The facts load on the first decode of a process; that is start-up, not a decode.
     benchmark::DoNotOptimize(decodeDesignation(text));
     for (auto _ : state)
         benchmark::DoNotOptimize(decodeDesignation(text));
+    state.counters["limit_ms"] = kLimitMs;
 }
 
-BENCHMARK_CAPTURE(decode, current_plain, "6204")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, current_makers_suffixes, "6204-2RSH/C3")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, makers_prefix_and_suffixes, "HR30204J")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, spherical_roller_many_codes, "22210EAKE4C3")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, old_system, "180204")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, inch_set, "LM11949/LM11910")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, junk, "XQ-ABC/123/ZZZZ")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decode, longest_accepted, "6204-2RS/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3")
-    ->Unit(benchmark::kMicrosecond);
+// LABEL names the input in the table.
+#define DECODE(label, text)                                                                                            \
+    BENCHMARK_CAPTURE(decode, label, text)                                                                             \
+        ->Name("case12 designation decode of " label ", under 50 us/ours")                                             \
+        ->Unit(benchmark::kMicrosecond)
+
+DECODE("6204 (plain)", "6204");
+DECODE("6204-2RSH/C3 (maker's suffixes)", "6204-2RSH/C3");
+DECODE("HR30204J (maker's prefix and suffix)", "HR30204J");
+DECODE("22210EAKE4C3 (many codes)", "22210EAKE4C3");
+DECODE("180204 (old system)", "180204");
+DECODE("LM11949/LM11910 (inch set)", "LM11949/LM11910");
+DECODE("XQ-ABC/123/ZZZZ (junk)", "XQ-ABC/123/ZZZZ");
+DECODE("6204-2RS and 18 times /C3 (longest accepted)",
+       "6204-2RS/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3/C3");
 
 } // namespace
 

@@ -1,12 +1,17 @@
-// Hostile model numbers against the store: `vantorel-bench-hostile --catalogue FILE` plus Google
-// Benchmark's own flags. Each pattern is set against the plain pattern it means: a run of '%' costs as
-// one, and a long pattern no more than a scan of the catalogue.
+// Hostile model numbers against the store: `vantorel-bench-hostile --catalogue FILE --rows ROWS` plus
+// Google Benchmark's own flags (ROWS: the catalogue's size, for the table). Each must answer within
+// 100 ms: a run of '%' costs as one, and a long pattern no more than a scan of the catalogue.
 #include "bench/bench_inputs.h"
 #include "bench/required_option.h"
 #include "bench/store_search.h"
 #include "catalogue/catalogue_store.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +25,15 @@ SearchCriteria modelNumber(std::string number)
     return criteria;
 }
 
+constexpr double kLimitMs = 100.0;
+
+void hostileSearch(benchmark::State& state, CatalogueStore& store, const SearchCriteria& criteria, double rows)
+{
+    searchThroughStore(state, store, criteria);
+    state.counters["limit_ms"] = kLimitMs;
+    state.counters["rows"] = rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -27,26 +41,21 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     CatalogueStore store(requiredOption(argc, argv, "--catalogue"), kBenchPassword);
+    const double rows = std::stod(requiredOption(argc, argv, "--rows"));
 
-    const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> cases{
-        {"case7 model of 130000 %", {std::string(130000, '%'), "%"}},
-        {"case7 model of 40000 %", {std::string(40000, '%'), "%"}},
-        {"case7 model %6 repeated 30000 times", {[] {
-                                                      std::string text;
-                                                      for (int i = 0; i < 30000; ++i)
-                                                          text += "%6";
-                                                      return text;
-                                                  }(),
-                                                  "%6"}},
-        {"case7 model of 130000 x", {std::string(130000, 'x'), "%x"}},
-        {"case7 model of 65000 _", {std::string(65000, '_'), "%_"}},
+    std::string percentSix;
+    for (int i = 0; i < 30000; ++i)
+        percentSix += "%6";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"case7 hostile model of 130000 %, within 100 ms", std::string(130000, '%')},
+        {"case7 hostile model of 40000 %, within 100 ms", std::string(40000, '%')},
+        {"case7 hostile model %6 repeated 30000 times, within 100 ms", percentSix},
+        {"case7 hostile model of 130000 x, within 100 ms", std::string(130000, 'x')},
+        {"case7 hostile model of 65000 _, within 100 ms", std::string(65000, '_')},
     };
-    for (const auto& [name, patterns] : cases) {
-        benchmark::RegisterBenchmark((name + "/ours").c_str(), searchThroughStore, std::ref(store),
-                                     modelNumber(patterns.first));
-        benchmark::RegisterBenchmark((name + "/floor").c_str(), searchThroughStore, std::ref(store),
-                                     modelNumber(patterns.second));
-    }
+    for (const auto& [name, model] : cases)
+        benchmark::RegisterBenchmark((name + "/ours").c_str(), hostileSearch, std::ref(store), modelNumber(model),
+                                     rows);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -20,24 +20,9 @@ source "$bench_dir/bench_lib.sh"
 
 json_field() { "$python" -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$1" "$2"; }
 
-# Makes $data/catalogue-ROWS.lcz and its figures $data/catalogue-ROWS.json, unless they are newer than
-# the generator, the catalogue builder and the fact files.
-ensure_catalogue() {
-  local rows=$1 base=$data/catalogue-$1
-  if [[ -f $base.json && -f $base.lcz && $base.json -nt $build/tools/sample_catalogue/vantorel-sample-gen &&
-        $base.json -nt $programs/vantorel-bench-data && -z $(find "$source_dir/data" -newer "$base.json") ]]; then
-    return
-  fi
-  say "generating the catalogue of $rows rows (once; kept in $data)"
-  "$build/tools/sample_catalogue/vantorel-sample-gen" --data "$source_dir/data" --rows "$rows" --out "$base.csv"
-  "$programs/vantorel-bench-data" --csv "$base.csv" --out "$base.lcz" >"$base.json.part"
-  mv "$base.json.part" "$base.json"
-  rm -f "$base.csv"
-}
-
 report_args=(--out "$results/bench-table.json" --small $small_rows --large $large_rows --more "$results/more")
 for rows in $small_rows $large_rows; do
-  ensure_catalogue "$rows"
+  ensure_catalogue "$build" "$source_dir" "$data" "$rows"
   say "core searches on $rows rows"
   run_benchmark "$programs/vantorel-bench-core" "$data/catalogue-$rows.lcz" "$results/core-$rows.json"
   report_args+=(--core "$rows=$results/core-$rows.json")
@@ -65,13 +50,6 @@ if [[ -x $programs/vantorel-bench-memory ]]; then
   done
   report_args+=(--memory "$results/memory.jsonl" --text-bytes "$(json_field "$data/catalogue-$large_rows.json" text_bytes)")
 fi
-
-say "hostile input and the command line's output"
-"$bench_dir/hostile_input.sh" "$build" "$data/catalogue-$small_rows.lcz" "$data/catalogue-$large_rows.lcz" >&2
-
-say "designation decoding (goal: one decode under 50 us; median of 5, in us)"
-"$programs/vantorel-bench-designation" --benchmark_repetitions=5 --benchmark_min_time=0.1 \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark' >&2
 
 # Further benchmarks, one script each in bench/more/, in name order; each writes its rows into
 # $BENCH_OUT (bench/README.md, "Adding rows").
