@@ -58,10 +58,13 @@ void MainWindow::runSearch()
 
 void MainWindow::reportUnreadableRows()
 {
+    auto kind = CatalogueErrorKind::Damaged;
+    for (const ResultGridModel* model : {&exactRows_, &fuzzyRows_})
+        if (model->rows() && model->rows()->failed())
+            kind = model->rows()->failure();
     bindResult(*controls_.DataGrid1, exactRows_, ResultSet());
     bindResult(*controls_.DataGrid2, fuzzyRows_, ResultSet());
-    reportSearchFailure(
-        catalogueFailure({CatalogueErrorKind::Damaged, store_ ? store_->location() : std::string(), {}}));
+    reportSearchFailure(catalogueFailure({kind, store_ ? store_->location() : std::string(), {}}));
 }
 
 void MainWindow::reportSearchFailure(const SearchFailure& failure)

@@ -34,6 +34,9 @@ FailureCause causeOf(CatalogueErrorKind kind)
         return {"the catalogue server refused the login", "数据库服务器拒绝登录（用户名或密码不对）"};
     case CatalogueErrorKind::NoDatabase:
         return {"the catalogue server has no such database", "数据库服务器上没有这个数据库"};
+    case CatalogueErrorKind::Replaced:
+        return {"the catalogue on the server was replaced since this search: search again",
+                "服务器上的数据库已被替换，请重新搜索"};
     }
     return {"unknown failure", "未知错误"};
 }

@@ -21,6 +21,7 @@ enum class CatalogueErrorKind {
     ServerUnavailable, // no server answers at the address, within connect_timeout
     LoginRefused,      // the server answered but refused the user or the password
     NoDatabase,        // the server has no such database
+    Replaced,          // a result's catalogue was replaced by two pushes since its search
 };
 
 // The cause of a kind of failure in the system's two languages: English on the command line, Chinese

@@ -81,6 +81,11 @@ bool ResultSet::failed() const
     return shared_->failed;
 }
 
+CatalogueErrorKind ResultSet::failure() const
+{
+    return shared_->reader ? shared_->reader->failure() : CatalogueErrorKind::Damaged;
+}
+
 CatalogueRow ResultSet::row(std::size_t index) const
 {
     return shared_->block(index / kBlockRows).rows[index % kBlockRows];

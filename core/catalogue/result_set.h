@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogue_error.h"
 #include "catalogue/catalogue_row.h"
 
 #include <cstddef>
@@ -27,8 +28,10 @@ public:
     [[nodiscard]] const std::string& cell(std::size_t index, Column column) const;
     [[nodiscard]] CatalogueRow row(std::size_t index) const;
     // True once a row could not be read: its empty texts are not data, and whoever shows or writes
-    // the rows must report the failure instead (CatalogueErrorKind::Damaged).
+    // the rows must report the failure instead, as failure() names it.
     [[nodiscard]] bool failed() const;
+    // Why rows could not be read: Damaged, or Replaced for a server's catalogue pushed over twice.
+    [[nodiscard]] CatalogueErrorKind failure() const;
 
 private:
     struct Shared;

@@ -32,7 +32,7 @@ Result<SearchOutcome, CatalogueError> searchCatalogue(const SearchCriteria& crit
             continue;
         (void)result->cell(0, CanX);
         if (result->failed())
-            return CatalogueError{CatalogueErrorKind::Damaged, store.location(), {}};
+            return CatalogueError{result->failure(), store.location(), {}};
     }
     outcome.status = countText(outcome.fuzzy.count());
     return outcome;

@@ -37,7 +37,7 @@ Result<Done, ExportFailure> writeCsv(std::ostream& out, const ResultSet& rows, c
     for (std::size_t i = 0; i < rows.count() && out; ++i) {
         const auto row = rows.row(i);
         if (rows.failed())
-            return ExportFailure{CatalogueError{CatalogueErrorKind::Damaged, location, {}}.message(), kExitCatalogue};
+            return ExportFailure{CatalogueError{rows.failure(), location, {}}.message(), kExitCatalogue};
         for (std::size_t column = 0; column < kColumnCount; ++column)
             if (const char* problem = csvFieldProblem(row[column]))
                 return ExportFailure{"row " + std::to_string(i + 1) + ", column " + std::string(kColumnNames[column])

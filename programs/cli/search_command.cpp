@@ -59,8 +59,9 @@ int runSearch(const CliArgs& args, CliContext& context)
         writeSearchJson(context.out, outcome.value());
     else
         writeSearchTsv(context.out, outcome.value());
-    if (outcome->fuzzy.failed() || (outcome->exact && outcome->exact->failed()))
-        return reportCatalogueError({CatalogueErrorKind::Damaged, store->location(), {}}, context);
+    for (const ResultSet* result : {&outcome->fuzzy, outcome->exact ? &*outcome->exact : nullptr})
+        if (result != nullptr && result->failed())
+            return reportCatalogueError({result->failure(), store->location(), {}}, context);
     return kExitOk;
 }
 

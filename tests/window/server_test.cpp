@@ -77,7 +77,8 @@ private slots:
         QVERIFY2(box->text.contains(QStringLiteral("原因：数据库服务器没有响应")), box->text.toUtf8().constData());
         QVERIFY(box->text.contains(QStringLiteral("postgresql://postgres@")));
         QVERIFY(!box->text.contains(QString::fromLatin1(PgTestServer::kPassword)));
-        QCOMPARE(fixture_->control<QLabel>("Label4")->text(), QStringLiteral("搜索失败：vantorel 数据库服务器没有响应"));
+        QCOMPARE(fixture_->control<QLabel>("Label4")->text(),
+                 QStringLiteral("搜索失败：vantorel 数据库服务器没有响应"));
         // Nothing half-shown: the grids keep the last search's rows.
         QCOMPARE(fixture_->control<QTableView>("DataGrid2")->model()->rowCount(), 6);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -85,6 +86,39 @@ private slots:
         server_->start();
         fixture_->searchModelNumber(QStringLiteral("62"));
         QCOMPARE(fixture_->control<QLabel>("Label4")->text(), QStringLiteral("共搜索到10条记录"));
+    }
+
+    void rowsOfACatalogueReplacedTwiceAskForANewSearch()
+    {
+        // More rows than the first screen reads, so scrolling reads from the server again.
+        std::vector<CatalogueRow> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back({"M" + std::to_string(i), "M" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+        pushRows(*server_, many);
+        QVERIFY(fixture_->showActive()); // the grid reads the rows it paints
+        fixture_->searchModelNumber(QString());
+        auto* grid = fixture_->control<QTableView>("DataGrid2");
+        QCOMPARE(grid->model()->rowCount(), 300);
+        // The first push keeps this result's table as the previous catalogue; the second drops it.
+        pushRows(*server_, serverRows());
+        pushRows(*server_, serverRows());
+
+        const auto box = boxOpenedBy([&] {
+            for (int row = 0; row < 300 && grid->model()->rowCount() > 0; row += 20) {
+                grid->scrollTo(grid->model()->index(row, 0));
+                grid->viewport()->repaint();
+                QApplication::processEvents();
+            }
+        });
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("搜索失败"));
+        QVERIFY2(box->text.contains(QStringLiteral("原因：服务器上的数据库已被替换，请重新搜索")),
+                 box->text.toUtf8().constData());
+        QVERIFY2(!box->text.contains(QStringLiteral("文件")), box->text.toUtf8().constData());
+        QCOMPARE(grid->model()->rowCount(), 0);
+        // A new search reads the catalogue now on the server.
+        fixture_->searchModelNumber(QStringLiteral("6204"));
+        QCOMPARE(fixture_->control<QLabel>("Label4")->text(), QStringLiteral("共搜索到6条记录"));
     }
 
 private:

@@ -158,6 +158,8 @@ void DecisionsTest::catalogueFailureNamesFileAndCause_data()
                              << QStringLiteral("数据库文件已损坏");
     QTest::newRow("failed with SQLite's words")
         << CatalogueErrorKind::QueryFailed << std::string("not an error") << QStringLiteral("数据库读取出错");
+    QTest::newRow("replaced on the server")
+        << CatalogueErrorKind::Replaced << std::string() << QStringLiteral("服务器上的数据库已被替换，请重新搜索");
     QTest::newRow("missing column") << CatalogueErrorKind::MissingColumn << std::string("leixing")
                                     << QStringLiteral("bearing 表缺少列");
 }

@@ -25,7 +25,10 @@ bool ServerRows::read(std::size_t begin, std::size_t end, std::vector<CatalogueR
         return true;
     // Not all there: the catalogue was swapped meanwhile. Its table now goes by another name, or is gone.
     auto renamed = session_->query("SELECT oid::regclass::text FROM pg_class WHERE oid = $1::oid", {tableOid_});
-    if (!renamed || PQntuples(renamed.value().get()) != 1)
+    if (!renamed)
+        return false;
+    replaced_ = PQntuples(renamed.value().get()) == 0;
+    if (replaced_)
         return false;
     table_ = PQgetvalue(renamed.value().get(), 0, 0);
     return readFrom(table_, begin, end, out);

@@ -22,6 +22,10 @@ public:
 
     [[nodiscard]] std::size_t count() const override { return count_; }
     [[nodiscard]] bool read(std::size_t begin, std::size_t end, std::vector<CatalogueRow>& out) override;
+    [[nodiscard]] CatalogueErrorKind failure() const override
+    {
+        return replaced_ ? CatalogueErrorKind::Replaced : CatalogueErrorKind::Damaged;
+    }
 
 private:
     [[nodiscard]] bool readFrom(const std::string& table, std::size_t begin, std::size_t end,
@@ -33,6 +37,7 @@ private:
     std::int64_t first_ = 0;
     std::size_t count_ = 0;
     std::string table_ = "bearing"; // where the table is found now
+    bool replaced_ = false;         // the table is gone: two pushes since the search
 };
 
 } // namespace vantorel

@@ -155,6 +155,26 @@ TEST_F(Push, TheSearchByMeasuredSizeReadsTheSizesOfTheCatalogueNowPushed)
     EXPECT_EQ(near(store), (std::pair{std::set<std::string>{"B"}, std::size_t{5}}));
 }
 
+TEST_F(Push, AResultWhoseCatalogueWasReplacedTwiceFailsAsReplaced)
+{
+    // More rows than the first block, so a later block is read after the pushes.
+    test::pushRows(*server_, catalogueNamed("A", 500));
+    CatalogueStore store(test::serverAddress(*server_));
+    const auto listed = store.run(fullListQuery());                          // a range of ids
+    const auto found = store.run({{{NewX, Comparison::BeginsWith, "62%"}}}); // a list of ids
+    ASSERT_TRUE(listed.ok() && found.ok());
+    EXPECT_EQ(listed->cell(0, Pingpai), "A");
+    test::pushRows(*server_, catalogueNamed("B", 10));
+    test::pushRows(*server_, catalogueNamed("C", 10));
+
+    for (const auto* result : {&listed.value(), &found.value()}) {
+        EXPECT_EQ(result->cell(400, Pingpai), "");
+        EXPECT_TRUE(result->failed());
+        EXPECT_EQ(result->failure(), CatalogueErrorKind::Replaced);
+    }
+    EXPECT_EQ(seen(store), (std::pair<std::set<std::string>, std::size_t>{{"C"}, 10}));
+}
+
 struct FailedPushCase {
     const char* name;
     std::vector<CatalogueRow> rows;
