@@ -28,11 +28,11 @@ constexpr const char* kUsage =
     "       vantorel-catalogue import-jet --jet FILE [--jet-password-file FILE] --out FILE [--password-file FILE]\n"
     "                          [--table NAME] [--map COLUMN=SOURCE,...] [--force]\n"
     "       vantorel-catalogue decode TEXT [--format json|text]\n"
-    "       vantorel-catalogue near [--catalogue FILE] [--password-file FILE] [--inner D] [--outer D]\n"
+    "       vantorel-catalogue near [--catalogue FILE | --url URL] [--password-file FILE] [--inner D] [--outer D]\n"
     "                          [--thickness D] [--tolerance MM] [--type T] [--brand B] [--limit N] [--format "
     "json|tsv]\n"
-    "       vantorel-catalogue equivalents [--catalogue FILE] [--password-file FILE] --model X [--kind K]\n"
-    "                          [--format json|tsv]\n";
+    "       vantorel-catalogue equivalents [--catalogue FILE | --url URL] [--password-file FILE] --model X\n"
+    "                          [--kind K] [--format json|tsv]\n";
 
 constexpr const char* kVersion = "vantorel-catalogue " VANTOREL_VERSION "\n";
 
@@ -62,10 +62,10 @@ const std::map<std::string, Command>& commands()
         {"decode", {runDecode, {"format"}, {}, 1}},
         {"near",
          {runNear,
-          {"catalogue", "password-file", "inner", "outer", "thickness", "tolerance", "type", "brand", "limit",
+          {"catalogue", "url", "password-file", "inner", "outer", "thickness", "tolerance", "type", "brand", "limit",
            "format"},
           {}}},
-        {"equivalents", {runEquivalents, {"catalogue", "password-file", "model", "kind", "format"}, {}}},
+        {"equivalents", {runEquivalents, {"catalogue", "url", "password-file", "model", "kind", "format"}, {}}},
     };
     return table;
 }

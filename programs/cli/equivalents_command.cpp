@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/equivalents.h"
+#include "cli/catalogue_source.h"
 #include "cli/cli_commands.h"
 #include "cli/lookup_output.h"
 
@@ -16,12 +17,10 @@ int runEquivalents(const CliArgs& args, CliContext& context)
     const auto kind = args.option("kind").value_or("新型号");
     if (modelKindFromText(kind) == ModelKind::None)
         return reportFailure("--kind must be 参照型号, 新型号 or 旧型号", kExitUsage, context);
-    auto password = resolvePassword(args, context);
-    if (!password)
-        return reportFailure(password.error().message, kExitCatalogue, context);
-
-    CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto equivalents = findEquivalents(store, model, kind);
+    auto store = catalogueSource(args, context);
+    if (!store)
+        return reportFailure(store.error().message, store.error().code, context);
+    const auto equivalents = findEquivalents(store.value(), model, kind);
     if (!equivalents)
         return reportCatalogueError(equivalents.error(), context);
     if (format == "json")

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_store.h"
+#include "cli/catalogue_source.h"
 #include "cli/cli_commands.h"
 #include "cli/lookup_output.h"
 
@@ -57,12 +58,10 @@ int runNear(const CliArgs& args, CliContext& context)
         return reportFailure(query.error().message, kExitFailed, context);
     if (!query->hasAnyDimension())
         return reportFailure("give at least one of --inner, --outer and --thickness", kExitUsage, context);
-    auto password = resolvePassword(args, context);
-    if (!password)
-        return reportFailure(password.error().message, kExitCatalogue, context);
-
-    CatalogueStore store(catalogueFile(args, context), password.value());
-    const auto result = store.findNear(query.value());
+    auto store = catalogueSource(args, context);
+    if (!store)
+        return reportFailure(store.error().message, store.error().code, context);
+    const auto result = store->findNear(query.value());
     if (!result)
         return reportCatalogueError(result.error(), context);
     if (format == "json")

@@ -83,10 +83,12 @@ TEST_F(ServerCommands, SearchAndExportWithUrlGiveWhatTheFileGives)
         std::vector<std::string> args;
         bool sameOrder;
     };
-    for (const auto& command : {Command{{"search", "--model", "6204-2rs", "--format", "tsv"}, false},
-                                Command{{"search", "--brand", "skf", "--inner", "20"}, true},
-                                Command{{"search", "--kind", "旧型号", "--model", "180204"}, true},
-                                Command{{"search"}, true}, Command{{"export"}, true}}) {
+    for (const auto& command :
+         {Command{{"search", "--model", "6204-2rs", "--format", "tsv"}, false},
+          Command{{"search", "--brand", "skf", "--inner", "20"}, true},
+          Command{{"search", "--kind", "旧型号", "--model", "180204"}, true}, Command{{"search"}, true},
+          Command{{"export"}, true}, Command{{"near", "--inner", "20", "--outer", "47", "--format", "tsv"}, true},
+          Command{{"equivalents", "--model", "6204-2RS", "--format", "tsv"}, false}}) {
         auto onServer = command.args;
         onServer.insert(onServer.end(), {"--url", server_->url()});
         const auto served = tool(onServer);
