@@ -64,6 +64,13 @@ void buildSmallCatalogue(const std::filesystem::path& target)
     buildCatalogue(target, smallCatalogueRows());
 }
 
+std::string numbered(const char* prefix, std::size_t n)
+{
+    std::string cell = prefix;
+    cell += std::to_string(n);
+    return cell;
+}
+
 void layOutAppFolder(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);

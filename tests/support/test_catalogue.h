@@ -24,6 +24,10 @@ void buildCatalogue(const std::filesystem::path& target, const std::vector<Catal
 // The rows of tests/data/small_catalogue.csv, in file order.
 [[nodiscard]] std::vector<CatalogueRow> smallCatalogueRows();
 
+// A generated cell such as "C17": the prefix followed by n. (Appended, not "C" + std::to_string(n),
+// which GCC 12 warns about at -O3 with a false -Wrestrict.)
+[[nodiscard]] std::string numbered(const char* prefix, std::size_t n);
+
 // Lays out an application folder at `folder`: vantorel.ini with the test password and the sample
 // company values, db1.lcz from the small catalogue, and img/ copied from assets/img when present.
 void layOutAppFolder(const std::filesystem::path& folder);

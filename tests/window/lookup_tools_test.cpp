@@ -205,7 +205,7 @@ void LookupToolsTest::measuredSizeDialogOnADamagedCatalogue()
     WindowFixture fixture([](const std::filesystem::path& folder) {
         std::vector<CatalogueRow> rows;
         for (int i = 0; i < 6000; ++i)
-            rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+            rows.push_back({test::numbered("C", i), test::numbered("6", i), "", "20", "47", "14", "SKF", "", ""});
         buildCatalogue(folder / "db1.lcz", rows);
         std::fstream out(folder / "db1.lcz", std::ios::in | std::ios::out | std::ios::binary);
         out.seekp(100 * 1024);

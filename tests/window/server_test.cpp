@@ -93,7 +93,7 @@ private slots:
         // More rows than the first screen reads, so scrolling reads from the server again.
         std::vector<CatalogueRow> many;
         for (int i = 0; i < 300; ++i)
-            many.push_back({"M" + std::to_string(i), "M" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+            many.push_back({test::numbered("M", i), test::numbered("M", i), "", "20", "47", "14", "SKF", "", ""});
         pushRows(*server_, many);
         QVERIFY(fixture_->showActive()); // the grid reads the rows it paints
         fixture_->searchModelNumber(QString());

@@ -84,7 +84,7 @@ std::size_t firstUnreadableRow(const std::filesystem::path& file)
 {
     CatalogueStore store(file, test::kTestPassword);
     for (std::size_t i = 0; i < kRows; ++i) {
-        const auto row = store.run({{{CanX, Comparison::Equals, "C" + std::to_string(i)}}});
+        const auto row = store.run({{{CanX, Comparison::Equals, test::numbered("C", i)}}});
         if (row && row->count() == 1 && row->cell(0, CanX).empty())
             return i;
     }
@@ -112,7 +112,7 @@ TEST_F(DamagedPage, EquivalentsOfADamagedRowFail)
     const auto blank = firstUnreadableRow(file());
     ASSERT_LT(blank, kRows) << "page 100 holds no rows of the table";
     CatalogueStore store(file(), test::kTestPassword);
-    const auto found = findEquivalents(store, "C" + std::to_string(blank), "参照型号");
+    const auto found = findEquivalents(store, test::numbered("C", blank), "参照型号");
     ASSERT_FALSE(found.ok()) << found->designations.size() << " designations, " << found->count() << " rows";
     EXPECT_EQ(found.error().kind, CatalogueErrorKind::Damaged);
     EXPECT_EQ(found.error().message(), file().string() + ": the file is damaged: some rows cannot be read");
@@ -124,7 +124,7 @@ TEST_F(DamagedPage, AnUndamagedFileNeverFails)
     const auto rows = store.run(fullListQuery());
     ASSERT_TRUE(rows.ok());
     for (std::size_t i = 0; i < rows->count(); ++i)
-        ASSERT_EQ(rows->cell(i, CanX), "C" + std::to_string(i));
+        ASSERT_EQ(rows->cell(i, CanX), test::numbered("C", i));
     EXPECT_FALSE(rows->failed());
     MeasuredQuery query;
     query.inner = *parseMillimetres("20");

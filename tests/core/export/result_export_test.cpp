@@ -391,7 +391,7 @@ TEST_P(DamagedCatalogueExport, FailsAndLeavesNoFile)
     test::TempFolder folder;
     std::vector<CatalogueRow> rows;
     for (std::size_t i = 0; i < 6000; ++i)
-        rows.push_back({"C" + std::to_string(i), "6204", "", "20", "47", "14", "SKF", "深沟球轴承", "深沟球轴承"});
+        rows.push_back({test::numbered("C", i), "6204", "", "20", "47", "14", "SKF", "深沟球轴承", "深沟球轴承"});
     test::buildCatalogue(folder / "db1.lcz", rows);
     damagePage(folder / "db1.lcz", 100);
     CatalogueStore store(folder / "db1.lcz", test::kTestPassword);

@@ -161,9 +161,9 @@ std::string firstUnreadableModel(const std::filesystem::path& file)
 {
     CatalogueStore store(file, test::kTestPassword);
     for (int i = 0; i < 6000; ++i) {
-        const auto row = store.run({{{CanX, Comparison::Equals, "C" + std::to_string(i)}}});
+        const auto row = store.run({{{CanX, Comparison::Equals, test::numbered("C", i)}}});
         if (row && row->count() == 1 && row->cell(0, CanX).empty())
-            return "C" + std::to_string(i);
+            return test::numbered("C", i);
     }
     ADD_FAILURE() << "the damaged page holds no rows";
     return "C0";
@@ -175,7 +175,7 @@ TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
 {
     std::vector<CatalogueRow> rows;
     for (int i = 0; i < 6000; ++i)
-        rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+        rows.push_back({test::numbered("C", i), test::numbered("6", i), "", "20", "47", "14", "SKF", "", ""});
     test::buildCatalogue(folder_ / "db1.lcz", rows);
     {
         std::fstream out(folder_ / "db1.lcz", std::ios::in | std::ios::out | std::ios::binary);
@@ -228,7 +228,7 @@ TEST_P(CutCatalogue, GivesOnePlainMessage)
 {
     std::vector<CatalogueRow> rows;
     for (int i = 0; i < 6000; ++i)
-        rows.push_back({"C" + std::to_string(i), "6" + std::to_string(i), "", "20", "47", "14", "SKF", "", ""});
+        rows.push_back({test::numbered("C", i), test::numbered("6", i), "", "20", "47", "14", "SKF", "", ""});
     const auto file = folder_ / "db1.lcz";
     test::buildCatalogue(file, rows);
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 4 / 1024 * 1024);
