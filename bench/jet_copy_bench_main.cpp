@@ -94,11 +94,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    benchmark::RegisterBenchmark("case15 Jet first search, rows copied into memory/floor", run, std::cref(bench), false,
-                                 false);
+    benchmark::RegisterBenchmark("case15 Jet first search/floor", run, std::cref(bench), false, false);
     benchmark::RegisterBenchmark("case15 Jet first search, first start keeping the copy/ours", run, std::cref(bench),
                                  true, false);
-    benchmark::RegisterBenchmark("case16 Jet first search from the kept copy/ours", run, std::cref(bench), true, true);
+    benchmark::RegisterBenchmark("case15 Jet first search from the kept copy/ours", run, std::cref(bench), true, true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
