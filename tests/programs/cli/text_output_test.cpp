@@ -142,18 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Unexportable{"InvalidUtf8", "\xff", "row 2, column pingpai: is not valid UTF-8"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-} // namespace
-} // namespace vantorel
-
-namespace vantorel {
-namespace {
-
-struct DamagedCase {
+// A named command line, for the tables of commands run on a broken catalogue.
+struct CommandCase {
     const char* name;
     std::vector<std::string> args;
 };
 
-class DamagedCatalogueOutput : public TextOutput, public testing::WithParamInterface<DamagedCase> {};
+class DamagedCatalogueOutput : public TextOutput, public testing::WithParamInterface<CommandCase> {};
 
 // The reference model number of a row that cannot be read, looked up one at a time: a block of the
 // full list that meets the damaged page reads blank as a whole.
@@ -200,28 +195,17 @@ TEST_P(DamagedCatalogueOutput, ExitsThreeWithoutBlankRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, DamagedCatalogueOutput,
-    testing::Values(DamagedCase{"Export", {"export"}}, DamagedCase{"ExportToFile", {"export", "--out", "@out"}},
-                    DamagedCase{"SearchJson", {"search"}}, DamagedCase{"SearchTsv", {"search", "--format", "tsv"}},
-                    DamagedCase{"SearchPrefix", {"search", "--model", "6", "--format", "tsv"}},
-                    DamagedCase{"NearJson", {"near", "--inner", "20", "--limit", "6000"}},
-                    DamagedCase{"NearTsv", {"near", "--inner", "20", "--limit", "6000", "--format", "tsv"}},
-                    DamagedCase{"EquivalentsJson", {"equivalents", "--kind", "参照型号", "--model", "@damaged"}},
-                    DamagedCase{"EquivalentsTsv",
+    testing::Values(CommandCase{"Export", {"export"}}, CommandCase{"ExportToFile", {"export", "--out", "@out"}},
+                    CommandCase{"SearchJson", {"search"}}, CommandCase{"SearchTsv", {"search", "--format", "tsv"}},
+                    CommandCase{"SearchPrefix", {"search", "--model", "6", "--format", "tsv"}},
+                    CommandCase{"NearJson", {"near", "--inner", "20", "--limit", "6000"}},
+                    CommandCase{"NearTsv", {"near", "--inner", "20", "--limit", "6000", "--format", "tsv"}},
+                    CommandCase{"EquivalentsJson", {"equivalents", "--kind", "参照型号", "--model", "@damaged"}},
+                    CommandCase{"EquivalentsTsv",
                                 {"equivalents", "--kind", "参照型号", "--model", "@damaged", "--format", "tsv"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-} // namespace
-} // namespace vantorel
-
-namespace vantorel {
-namespace {
-
-struct CutCase {
-    const char* name;
-    std::vector<std::string> args;
-};
-
-class CutCatalogue : public TextOutput, public testing::WithParamInterface<CutCase> {};
+class CutCatalogue : public TextOutput, public testing::WithParamInterface<CommandCase> {};
 
 // A catalogue cut short (a copy that stopped half way): one plain line, without SQLite's own words.
 TEST_P(CutCatalogue, GivesOnePlainMessage)
@@ -238,9 +222,9 @@ TEST_P(CutCatalogue, GivesOnePlainMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CutCatalogue,
-                         testing::Values(CutCase{"SearchModel", {"search", "--model", "62"}},
-                                         CutCase{"FullList", {"search"}}, CutCase{"Export", {"export"}},
-                                         CutCase{"Info", {"info"}}),
+                         testing::Values(CommandCase{"SearchModel", {"search", "--model", "62"}},
+                                         CommandCase{"FullList", {"search"}}, CommandCase{"Export", {"export"}},
+                                         CommandCase{"Info", {"info"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
